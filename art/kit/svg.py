@@ -101,11 +101,11 @@ def _stops(stops):
 
 
 def linear(*stops, start=(0, 0), end=(0, 1)):
-    return define("linearGradient", _stops(stops), x1=start[0], y1=start[1], x2=end[0], y2=end[1])
+    return define("linearGradient", *_stops(stops), x1=start[0], y1=start[1], x2=end[0], y2=end[1])
 
 
 def radial(*stops, centre=(0.5, 0.5), radius=0.5):
-    return define("radialGradient", _stops(stops), cx=centre[0], cy=centre[1], r=radius)
+    return define("radialGradient", *_stops(stops), cx=centre[0], cy=centre[1], r=radius)
 
 
 def _definitions_used_by(text):
