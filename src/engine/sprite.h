@@ -1,0 +1,47 @@
+// A node that shows a picture, a part of one, or a frame of a sheet.
+#pragma once
+
+#include "engine/node.h"
+#include "engine/texture.h"
+
+namespace vantor {
+
+/// Anchored at its centre and as large as its picture. Without one it only holds children.
+class Sprite : public Node {
+public:
+    Sprite();
+
+    /// Both report a name that is missing, show nothing and return false.
+    bool setPicture(const std::string& file);
+    bool setFrame(const std::string& frameName);
+    void setTexture(Texture* texture);
+    /// The file or frame on show.
+    const std::string& pictureName() const { return pictureName_; }
+
+    /// The part of the texture on show, in points from its top left. Setting it resizes the sprite.
+    Rect textureRect() const { return frame_.rect; }
+    void setTextureRect(Rect rect);
+    /// The texture wraps around, so the rectangle may be larger than the picture.
+    void setRepeating(bool repeating) { repeating_ = repeating; }
+    /// Drawn without blending.
+    void setOpaque(bool opaque) { opaque_ = opaque; }
+    void setFlipX(bool flipped) { flipX_ = flipped; }
+
+protected:
+    void draw(DrawList& list, const Transform& toWorld, float depth) override;
+
+private:
+    std::string pictureName_;
+    SpriteFrame frame_;
+    bool repeating_ = false;
+    bool opaque_ = false;
+    bool flipX_ = false;
+};
+
+/// Holds sprites of one sheet, which are then drawn in one call.
+class SpriteBatchNode : public Node {
+public:
+    explicit SpriteBatchNode(const std::string& picture);
+};
+
+} // namespace vantor

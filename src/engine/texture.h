@@ -1,0 +1,56 @@
+// Pictures, the sheets of frames cut from them, and the caches that keep both.
+#pragma once
+
+#include "engine/geometry.h"
+#include "engine/object.h"
+
+#include <string>
+
+namespace vantor {
+
+/// A picture. Its pixels are decoded and handed to the renderer when it is first drawn.
+class Texture : public EngineObject {
+public:
+    const std::string& name() const { return name_; }
+    Size size() const { return size_; }
+
+private:
+    std::string name_;
+    Size size_;
+};
+
+/// Requests for a format are accepted; textures stay 32-bit.
+enum class PixelFormat { rgba8888 = 1, rgb888, rgb565, rgba4444 = 7, rgb5a1 };
+
+class TextureCache {
+public:
+    static TextureCache& sharedTextureCache();
+
+    /// A resource by its bare name, loaded once. Null, and reported, when it is missing.
+    Texture* addImage(const std::string& name);
+    /// Any picture file, read now and not kept. Null when it cannot be read.
+    static Ref<Texture> loadFile(const std::string& path);
+    /// After the renderer was lost or replaced.
+    void reloadAllTextures();
+    void setDefaultPixelFormat(PixelFormat format);
+};
+
+/// A trimmed part of a sheet that stands for a picture of `sourceSize`.
+struct SpriteFrame {
+    Ref<Texture> texture;
+    Rect rect;    ///< in the texture, from its top left
+    Point offset; ///< of the trimmed part's bottom left corner, from the picture's
+    Size sourceSize;
+};
+
+class SpriteFrameCache {
+public:
+    static SpriteFrameCache& sharedSpriteFrameCache();
+
+    /// A frame of a later sheet replaces an earlier one of the same name.
+    void addSpriteFramesWithFile(const std::string& plist);
+    /// Null when no loaded sheet has it.
+    const SpriteFrame* spriteFrameByName(const std::string& name) const;
+};
+
+} // namespace vantor

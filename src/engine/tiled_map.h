@@ -1,0 +1,39 @@
+// An isometric map read from a TMX file.
+#pragma once
+
+#include "engine/sprite.h"
+
+namespace vantor {
+
+/// One layer of cells. Tile ids count from 1 in the layer's own tileset.
+class TileLayer : public Node {
+public:
+    int tileAt(int column, int row) const;
+    /// 0 removes the cell's sprite. Any other id keeps the sprite, with its position, tint and opacity,
+    /// and changes its picture; one that the tileset lacks shows nothing. Cells off the map are ignored.
+    void setTile(int column, int row, int tileId);
+    /// Anchored at its bottom left corner. Null for an empty cell.
+    Sprite* spriteAt(int column, int row) const;
+    /// The bottom left corner of the cell's box, also for cells off the map.
+    Point positionAt(int column, int row) const;
+    /// A cell's depth is column + row - columns - rows, unless its layer lies flat at one depth.
+    void setFlatDepth(float depth);
+};
+
+/// Its layers are children, tagged and z-ordered by their number. Everything below it is drawn by vertex
+/// depth and then in tree order.
+class TiledMap : public Node {
+public:
+    using Node::init;
+    bool init(const std::string& file);
+
+    int columns() const;
+    int rows() const;
+    Size tileSize() const;
+    /// Null when there is no such layer.
+    TileLayer* layer(int number) const;
+
+    void visit(DrawList& list, const Transform& parentToWorld, float parentDepth) override;
+};
+
+} // namespace vantor

@@ -1,0 +1,42 @@
+// Routes touches and the back key into the running scene, and holds the receivers of platform callbacks.
+#pragma once
+
+#include "engine/engine_string.h"
+#include "engine/layer.h"
+
+namespace vantor {
+
+/// What the platform reports besides touches. A receiver overrides the callbacks of its slot.
+class PlatformDelegate {
+public:
+    virtual ~PlatformDelegate() = default;
+    virtual void connectionSuccess(const EngineString& /*reply*/, int /*connectorId*/) {}
+    virtual void alertResponse(int /*alertId*/, int /*buttonId*/) {}
+    virtual void facebookRequestCompleted(const EngineString& /*data*/, int /*kind*/) {}
+    virtual void facebookRequestFailure(int /*kind*/) {}
+    virtual void iapResponse(const EngineString& /*product*/, const EngineString& /*receipt*/,
+                             int /*status*/) {}
+};
+
+class TouchDispatcher {
+public:
+    struct Finger {
+        int id = 0;
+        Point location;
+    };
+
+    static TouchDispatcher& sharedDispatcher();
+
+    void touchBegan(Finger finger);
+    void touchesMoved(std::span<const Finger> fingers);
+    void touchEnded(Finger finger);
+    void cancelTouches();
+    void keyBackClicked();
+
+    PlatformDelegate* networkDelegate = nullptr;
+    PlatformDelegate* facebookDelegate = nullptr;
+    PlatformDelegate* iapDelegate = nullptr;
+    PlatformDelegate* alertDelegate = nullptr;
+};
+
+} // namespace vantor
