@@ -1,0 +1,25 @@
+// The game's two sources of chance: a seeded 48-bit generator for play, and a strong one.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace vantor {
+
+void seedRandom(std::uint32_t seed);
+void seedRandomFromClock();
+/// The seeded generator's next number, below 2^31.
+int nextRandom();
+/// 0 to bound - 1; 0 when the bound is not positive.
+int randomBelow(int bound);
+/// From 0 up to, but not including, 1.
+float randomFraction();
+
+std::uint32_t strongRandom();
+/// 0 to bound - 1; 0 when the bound is not positive.
+int strongRandomBelow(int bound);
+
+/// For tests: both sources follow from `seed`, and the clock no longer reseeds. Nothing sets them free again.
+void fixRandom(std::optional<std::uint32_t> seed);
+
+} // namespace vantor
