@@ -2,7 +2,7 @@
 
 from kit.output import listing
 
-from . import table
+from . import objectives, table
 
 
 def themes(genres):
@@ -20,3 +20,4 @@ def bake(out):
     out.plist("SongThemes.plist", listing(themes(genres)))
     out.plist("GameHints.plist", listing(table.read("hints")))
     out.plist("CountryCodes.plist", listing(table.read("countries")))
+    out.plist("Objectives.plist", objectives.sections())
