@@ -40,7 +40,7 @@ class Font:
 FONTS = (
     Font("Coolvetica", "ExtraBold", 48, 100, WHITE, tracking=1.9, outline=3.25, drop=1.5),
     Font("black", "Bold", 45, 80, INK, tracking=0.3),
-    Font("black_small", "Bold", 25, 44, INK, tracking=0.1),
+    Font("black_small", "Bold", 25, 56, INK, tracking=0.1),
 )
 
 
