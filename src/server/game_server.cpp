@@ -1,0 +1,157 @@
+#include "server/game_server.h"
+
+#include "server/rules/alerts.h"
+#include "server/rules/outbox.h"
+#include "server/rules/packages.h"
+#include "server/rules/sessions.h"
+#include "server/rules/stars.h"
+#include "server/schema.h"
+#include "server/scripts/scripts.h"
+#include "server/support/secrets.h"
+#include "server/town/moving_in.h"
+
+#include <chrono>
+#include <iostream>
+#include <mutex>
+
+namespace vantor::server {
+namespace {
+
+double systemTime() {
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+std::filesystem::path databaseIn(const std::filesystem::path& folder) {
+    if (std::filesystem::create_directories(folder))
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    std::filesystem::path file = folder / "server.db";
+    createOwnerOnly(file);
+    return file;
+}
+
+} // namespace
+
+struct GameServer::State {
+    explicit State(Settings chosen)
+        : settings(std::move(chosen)), db(databaseIn(settings.dataFolder)),
+          random(settings.seed ? *settings.seed : std::random_device()()) {}
+
+    void transact(const std::function<void(World&)>& work) {
+        const std::lock_guard lock(mutex);
+        World world{db, static_cast<Seconds>(settings.clock ? settings.clock() : systemTime()), random};
+        db.transaction([&] { work(world); });
+    }
+
+    /// Returns false when the work threw, and so changed nothing. No exception gets past here.
+    bool attempt(std::string_view what, const std::function<void(World&)>& work) {
+        try {
+            transact(work);
+            return true;
+        } catch (const BadRequest&) {
+            return false;
+        } catch (const std::exception& problem) {
+            std::cerr << "game server: " << what << ": " << problem.what() << '\n';
+            return false;
+        }
+    }
+
+    bool attemptFor(std::string_view starId, std::string_view what,
+                    const std::function<void(World&, StarId)>& work) {
+        return attempt(what, [&](World& world) {
+            const StarId star = parseStarId(starId);
+            if (!isPlayer(world, star))
+                throw BadRequest("no such star");
+            work(world, star);
+        });
+    }
+
+    Settings settings;
+    Database db;
+    std::mt19937 random;
+    std::mutex mutex;
+};
+
+std::unique_ptr<GameServer> GameServer::open(Settings settings, std::string& error) {
+    const std::string folder = settings.dataFolder.string();
+    try {
+        prepareSecrets();
+        auto state = std::make_unique<State>(std::move(settings));
+        state->transact(prepareDatabase);
+        return std::unique_ptr<GameServer>(new GameServer(std::move(state)));
+    } catch (const std::exception& problem) {
+        error = "cannot use the server's data in " + folder + ": " + problem.what();
+        return nullptr;
+    }
+}
+
+GameServer::GameServer(std::unique_ptr<State> state) : state_(std::move(state)) {}
+
+GameServer::~GameServer() = default;
+
+Reply GameServer::handle(std::string_view name, std::string_view body, std::string_view session) {
+    const Script* script = findScript(name);
+    Reply reply;
+    const auto run = [&](World& world) {
+        const std::optional<StarId> star = starOfSession(world, session);
+        Request request{world, body, star.value_or(0), std::string(session), state_->settings.passwordCost};
+        reply.body = star || script->access == Access::anyone ? script->run(request) : notLoggedInReply;
+        reply.session = request.session;
+    };
+    if (script && body.size() <= maxBodyBytes && state_->attempt(script->name, run))
+        return reply;
+    return {std::string(failureReply), std::string(session)};
+}
+
+std::vector<std::string_view> GameServer::scriptNames() {
+    std::vector<std::string_view> names;
+    for (const Script& script : allScripts())
+        names.push_back(script.name);
+    return names;
+}
+
+bool GameServer::sendAlert(std::string_view starId, std::optional<BackstageGame> game) {
+    return state_->attemptFor(starId, "alert", [&](World& world, StarId star) { alert(world, star, game); });
+}
+
+int GameServer::runDueAlerts() {
+    int sent = 0;
+    return state_->attempt("due alerts", [&](World& world) { sent = sendDueAlerts(world); }) ? sent : 0;
+}
+
+bool GameServer::deliverPackage(std::string_view starId, std::string_view productId) {
+    const Package* package = findPaidVaroVozovPackage(productId);
+    return package && state_->attemptFor(starId, "delivery",
+                                         [&](World& world, StarId star) { deliver(world, star, *package); });
+}
+
+bool GameServer::creditOffer(std::string_view starId, int dollars, int coins) {
+    return dollars >= 0 && coins >= 0 && state_->attemptFor(starId, "offer", [&](World& world, StarId star) {
+        owe(world, star, dollars, coins);
+    });
+}
+
+std::vector<OutboxMessage> GameServer::drainOutbox() {
+    std::vector<OutboxMessage> messages;
+    if (!state_->attempt("outbox", [&](World& world) { messages = takeOutbox(world); }))
+        messages.clear();
+    return messages;
+}
+
+std::string GameServer::latestStarId() {
+    std::optional<StarId> star;
+    state_->attempt("latest star", [&](World& world) { star = starOfLatestSession(world); });
+    return star ? std::to_string(*star) : "";
+}
+
+std::string GameServer::addStar(const StarSetup& setup) {
+    StarId star = 0;
+    const bool added = state_->attempt("new star", [&](World& world) {
+        const std::string hash = hashPassword(setup.password, state_->settings.passwordCost);
+        star = createStar(world, setup.name, hash, setup.isMale);
+        introduceToResidents(world, star);
+        setUpStar(world, star, setup);
+    });
+    return added ? std::to_string(star) : "";
+}
+
+} // namespace vantor::server

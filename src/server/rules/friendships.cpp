@@ -1,0 +1,25 @@
+#include "server/rules/friendships.h"
+
+namespace vantor::server {
+
+bool requestFriendship(World& world, StarId from, StarId to) {
+    return from != to && world.db.run(R"(INSERT OR IGNORE INTO friendships (star, friend, accepted)
+                                         VALUES (?1, ?2, 1), (?2, ?1, 0))",
+                                      {from, to}) > 0;
+}
+
+bool acceptFriendship(World& world, StarId star, StarId requester) {
+    return world.db.run("UPDATE friendships SET accepted = 1 WHERE star = ? AND friend = ? AND NOT accepted",
+                        {star, requester}) > 0;
+}
+
+bool areMutualFriends(World& world, StarId star, StarId other) {
+    return world.db.find("SELECT 1 FROM mutual_friends WHERE star = ? AND friend = ?", {star, other})
+        .has_value();
+}
+
+bool mayVisit(World& world, StarId visitor, StarId owner) {
+    return visitor == owner || areMutualFriends(world, visitor, owner);
+}
+
+} // namespace vantor::server

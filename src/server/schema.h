@@ -1,0 +1,11 @@
+// The database's tables.
+#pragma once
+
+#include "server/world.h"
+
+namespace vantor::server {
+
+/// Gives an empty database its tables and its residents. Throws on one that a later version wrote.
+void prepareDatabase(World& world);
+
+} // namespace vantor::server

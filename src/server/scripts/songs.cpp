@@ -1,0 +1,50 @@
+// Recorded songs and their bands.
+#include "server/rules/friendships.h"
+#include "server/rules/look.h"
+#include "server/scripts/scripts.h"
+
+namespace vantor::server::scripts {
+namespace {
+
+constexpr StarId nobody = 0;
+
+/// A friend who left while the song was being recorded drops out of the band; the song is kept.
+StarId bandMember(Request& request, const Fields& fields, const char* key) {
+    const StarId member = fields.starId(key);
+    return areMutualFriends(request, request.star, member) ? member : nobody;
+}
+
+} // namespace
+
+std::string getAllSongs(Request& request) {
+    const StarId owner = request.fields().starId("user_id");
+    if (!mayVisit(request, request.star, owner))
+        return emptyList;
+
+    Json songs = Json::array();
+    for (const Row& row : request.db.all(R"(
+             SELECT title, genre, theme, sales, chart, friend1_id, friend2_id, friend3_id
+             FROM songs WHERE star = ? ORDER BY id DESC)",
+                                         {owner})) {
+        Json song = Json::of(row);
+        for (const std::string place : {"friend1", "friend2", "friend3"})
+            if (const auto member = request.db.find("SELECT name, fame, version, " + lookColumns() +
+                                                        " FROM stars WHERE id = ?",
+                                                    {row.integer(place + "_id")}))
+                song.set(place, Json::of(*member));
+        songs.add(std::move(song));
+    }
+    return songs.print();
+}
+
+std::string addSong(Request& request) {
+    const Fields fields = request.fields();
+    request.db.run("INSERT INTO songs VALUES (NULL, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                   {request.star, fields.text("title"), fields.integer("genre", 0),
+                    fields.integer("theme", 0), fields.integer("sales", 0), fields.integer("chart", -1),
+                    bandMember(request, fields, "friend1_id"), bandMember(request, fields, "friend2_id"),
+                    bandMember(request, fields, "friend3_id"), request.now});
+    return done;
+}
+
+} // namespace vantor::server::scripts
