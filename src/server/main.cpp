@@ -46,7 +46,7 @@ void printOutbox(GameServer& game) {
 int run(int argc, char** argv) {
     CLI::App app("The game server of Vantor. Without a command, it serves until it is interrupted.",
                  "vantor-server");
-    app.require_subcommand(0, 1).fallthrough();
+    app.require_subcommand(0, 1)->fallthrough();
     app.failure_message([](const CLI::App*, const CLI::Error& error) {
         return "vantor-server: " + std::string(error.what()) + '\n';
     });
