@@ -9,8 +9,8 @@ from dataclasses import dataclass
 from kit.palette import BLUE, CREAM, GOLD, GREEN, INK, PINK, RED, TEAL, VIOLET, WHITE, light, shade
 from kit.svg import OUTLINE, Picture, circle, ellipse, linear, path, place, rect, star
 
-from .props import CASE, NIGHT, STEEL, WOOD, bolt, cord, fairy_lights, flight_case, floorboards, gem_star, glow
-from .props import guitar, lit, patch, record, rounded, shadow, solid, stroke, vignette, wash
+from .props import CASE, NIGHT, STEEL, WOOD, bolt, cord, fairy_lights, flight_case, floorboards, gem_star, glow, guitar
+from .props import lit, patch, record, rounded, shadow, solid, stroke, vignette, wash
 
 MISSILE = 56
 RIM_DEPTH = 12

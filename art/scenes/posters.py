@@ -6,7 +6,8 @@ The game writes a name and a date on the header, stands the star in the middle a
 from kit.palette import BLUE, CREAM, DUSK, GOLD, GREEN, INK, PINK, RED, TEAL, VIOLET, WHITE, light, mix, shade
 from kit.svg import Picture, circle, clip, ellipse, line, linear, path, place, rect, star
 
-from .props import CASE, NIGHT, STEEL, around, beam, bolt, confetti, cord, curtain, dot, gem_star, glow, guitar, heart
+from . import idols
+from .props import NIGHT, STEEL, around, beam, bolt, confetti, cord, curtain, dot, gem_star, glow, guitar, heart, inset
 from .props import lit, note, palm, patch, rays, record, skyline, solid, sparkle, speaker, stroke, tape, twinkles, wash
 
 SIZE = (132, 180)
@@ -201,23 +202,10 @@ def frame():
     return [sash(), tape(15, 8, -40), tape(117, 8, 40)]
 
 
-def singer_silhouette():
-    return [
-        [
-            cord(d, CASE, 9)
-            for d in ("M60 130L54 158", "M72 130L78 158", "M76 108L92 98L97 82", "M56 108L46 120L44 108")
-        ],
-        rect(53, 100, 26, 34, CASE, 8),
-        circle(66, 84, 19, CASE),
-        path("M52 80H80V87Q74 92 68 85H64Q58 92 52 87Z", CREAM, width=0.7),
-        circle(45, 100, 5, STEEL),
-        star(66, 116, 7, GOLD, stroke=None),
-    ]
-
-
 def thumbnail(number):
+    idol = idols.singer() if number % 2 else idols.guitarist()
     lettering = [stroke("M34 19H98", INK, 7), stroke("M46 33H86", shade(STEEL), 4)]
-    return Picture(70, 96, place(sheet(number, singer_silhouette()), lettering, scale=THUMBNAIL_SCALE))
+    return Picture(70, 96, place(sheet(number, inset(idol, 67, 116, 0.56)), lettering, scale=THUMBNAIL_SCALE))
 
 
 def vacancy():

@@ -3,7 +3,7 @@
 import math
 import random
 
-from kit.palette import CREAM, DUSK, GOLD, INK, PINK, TEAL, VIOLET, WHITE, BLUE, light, mix, shade
+from kit.palette import BLUE, CREAM, DUSK, GOLD, INK, PINK, TEAL, VIOLET, WHITE, light, mix, shade
 from kit.svg import OUTLINE, circle, clip, ellipse, group, line, linear, path, place, polygon, radial, rect, star
 
 NIGHT = "#241650"
@@ -304,3 +304,8 @@ def tape(x, y, angle, colour=GOLD):
 def screw(x, y, radius=2.2):
     slot = radius * 0.5
     return [circle(x, y, radius, lit(STEEL), width=0.7), line([(x - slot, y + slot), (x + slot, y - slot)], INK, 0.6)]
+
+
+def inset(picture, x, y, scale=1, **style):
+    """Another picture, centred on a point."""
+    return place(place(picture.body, x=-picture.width / 2, y=-picture.height / 2), x=x, y=y, scale=scale, **style)

@@ -4,9 +4,8 @@ from kit.palette import CREAM, DUSK, GOLD, GREEN, INK, PINK, TEAL, VIOLET, WHITE
 from kit.svg import Picture, circle, ellipse, linear, path, place, rect
 
 from . import idols
-from .props import NIGHT, around, beam, confetti, cord, crowd, dot, floorboards, gem_star, glow, lit, note, patch
-from .props import rays, record, rounded, skyline, solid, sparkle, speaker, spotlight, stroke, truss, twinkles
-from .props import vignette, wash
+from .props import NIGHT, around, beam, confetti, cord, crowd, dot, floorboards, gem_star, glow, lit, note, patch, rays
+from .props import record, rounded, skyline, solid, sparkle, speaker, spotlight, stroke, truss, twinkles, vignette, wash
 
 # The logo's letters as centre lines; the o is a record.
 LETTERS = (
