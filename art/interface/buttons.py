@@ -9,7 +9,7 @@ from .treasure import AMBER
 
 
 def caption_button(colour):
-    return Picture(190, 42, shadow(3, 5, 184, 35.5, 14, 0.7), key(1.5, 2, 187, 37, colour, 14), twinkle(12, 10, 3.4))
+    return Picture(190, 42, shadow(5, 5, 180, 35.5, 14, 0.7), key(4, 2.5, 182, 36.5, colour, 14), twinkle(14, 10, 3.4))
 
 
 def square_button(colour, sign):

@@ -225,7 +225,7 @@ def instrument_box(chosen):
 
 def contact_settings():
     def half(x, colour, thing):
-        band = clip(rect(x + 0.6, 7.6, 215.8, 110, WHITE, 8.4), flat(rect, x, 0, 218, 45, light(colour, 0.7)))
+        band = clip(rect(x + 0.6, 7.6, 215.8, 110, WHITE, 8.4), flat(rect, x, 0, 218, 45, mix(colour, WHITE, 0.72)))
         return [card(x, 7, 217, 125, 9), band, place(thing, x=x + 23, y=104, scale=0.8, rotate=-8)]
 
     return Picture(
@@ -241,7 +241,7 @@ def contact_settings():
 def package_table():
     rows = [flat(rect, 0, 38 + 48 * i, 446, 48, MIST) for i in (0, 2)]
     inside = [
-        flat(rect, 0, 0, 446, 38, linear(light(BLUE, 0.8), light(BLUE, 0.55))),
+        flat(rect, 0, 0, 446, 38, linear(mix(BLUE, WHITE, 0.8), mix(BLUE, WHITE, 0.6))),
         rows,
         line([(0, 38), (446, 38)], width=0.9),
     ]
@@ -270,7 +270,7 @@ def pictures():
         "friends_bottom": Picture(446, 36, footer(36)),
         "friends_bar": poster_row(),
         "news_bottom": news_rows(),
-        "profile_bar": Picture(446, 70, card(1, 1, 444, 68, 10), well(68, 24, 370, 39, 8, MIST)),
+        "profile_bar": Picture(446, 70, card(1, 1, 444, 68, 10), line([(69, 10), (69, 58)], LILAC)),
         "practice_box": practice_card(),
         "objective_table": objective_table(),
         "objective_tab": objective_tab(),

@@ -69,7 +69,7 @@ def celebration(colour, seed, *furniture):
 
 def reward_box():
     stars = [place(fame_star(r), x=x, y=y, rotate=turn) for x, y, r, turn in ((99, 91, 10, -18), (381, 91, 10, 18))]
-    return Picture(480, 320, box(94, 86, 292, 146, 49), stars)
+    return Picture(480, 320, box(94, 88, 292, 144, 46), stars)
 
 
 def cabinet():
@@ -124,13 +124,13 @@ def pictures():
         "royalty_box": reward_box(),
         "level_background": celebration(VIOLET, 1, well(86, 173, 308, 63, 9, WHITE)),
         "star_pop_background": celebration(TEAL, 2, well(140, 194, 210, 32, 16, WHITE)),
-        "create_background": Picture(240, 225, box(2, 1, 236, 221, 40, ground=MIST)),
+        "create_background": Picture(240, 225, box(1, 1, 238, 223, 40, ground=MIST)),
         "date_background": Picture(
             264,
-            266,
-            box(3, 2, 258, 258, 54, BLUE, MIST),
-            staff(16, 31, 180, shade(GOLD)),
-            well(10, 61, 244, 128, 8, WHITE),
+            282,
+            box(3, 10, 258, 266, 54, BLUE, MIST),
+            staff(16, 39, 180, shade(GOLD)),
+            well(14, 69, 236, 128, 8, WHITE),
         ),
         "dialog_box": Picture(
             96, 96, rect(1, 1, 94, 94, VIOLET, 17, width=1.5), rect(5, 5, 86, 86, CREAM, 13, width=0.9)

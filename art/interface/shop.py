@@ -5,7 +5,7 @@ from kit.svg import Picture, circle, clip, ellipse, group, line, linear, path, p
 
 from . import signs, things
 from .icons import icon
-from .panels import marquee, page
+from .panels import page
 from .popups import veil
 from .surfaces import LILAC, NIGHT, SAND, card, flat, glow, ground, lit, rays, shadow, twinkle
 from .treasure import SILVER, WOOD, banknote, cash, coin, coin_stack, wad
@@ -90,13 +90,18 @@ def awning():
 
 
 def dress_form():
-    """The stand under a top in the wardrobe."""
+    """The tailor's dummy under a top in the wardrobe. Its body is a little slimmer than a star's."""
+    body = "M38.5 13H46V18.5Q51 19.5 51.3 25L51.4 38Q42.5 41.5 31.2 39.5L31.6 25Q32 19.5 38.5 18.5Z"
     return Picture(
         80,
         60,
-        ground(40, 56, 14, 3.5),
-        ellipse(40, 54, 11, 3.6, lit(WOOD)),
-        rect(38.3, 30, 3.4, 24, WOOD, 1.5, width=1),
+        ground(41.5, 56, 14, 3.5),
+        ellipse(41.5, 54, 11, 3.6, lit(WOOD)),
+        rect(39.8, 36, 3.4, 18, WOOD, 1.5, width=1),
+        circle(42.2, 8.8, 2.8, lit(WOOD), width=1),
+        path(body, linear(CREAM, SAND, shade(SAND, 0.15), end=(1, 0)), width=1),
+        path("M43.5 19Q45 29 43.5 39.5", stroke=shade(SAND), width=0.6, stroke_dasharray="1.5 1.5"),
+        ellipse(42.2, 12.8, 4.4, 1.9, WOOD, width=1),
     )
 
 
@@ -180,9 +185,9 @@ def store():
         320,
         veil(),
         shadow(6, 44, 468, 240, 16, 2),
-        rect(5, 40, 470, 242, lit(VIOLET), 16, width=1.5),
+        rect(5, 40, 470, 242, VIOLET, 16, width=1.5),
+        clip(rect(6, 41, 468, 240, WHITE, 15), glow(240, 80, 170, PINK), rays(240, 110, 300, 28, CREAM, opacity=0.16)),
         page(10, 96, 460, 181),
-        marquee(90, 45, 260, 47),
         [niche(73 + 112 * i) for i in range(4)],
     )
 
