@@ -9,7 +9,7 @@ from .props import CASE, NIGHT, STEEL, around, cord, glow, inset, lit, microphon
 
 
 def instruction_card():
-    return Picture(348, 226, rect(1.5, 3, 345, 222, linear(WHITE, CREAM), 12, width=1.4))
+    return Picture(348, 226, rect(1.5, 15, 345, 210, linear(WHITE, CREAM), 12, width=1.4))
 
 
 def amp_instructions():

@@ -264,8 +264,8 @@ def removed_veil():
     return Picture(
         409,
         78,
-        patch(0, 0, 409, 78, shade(STEEL, 0.5), 7, opacity=0.45),
-        clip(patch(0, 0, 409, 78, WHITE, 7), hatching),
+        patch(0, 0, 409, 80, shade(STEEL, 0.5), 7, opacity=0.45),
+        clip(patch(0, 0, 409, 80, WHITE, 7), hatching),
     )
 
 
