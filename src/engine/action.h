@@ -21,6 +21,8 @@ public:
     virtual void start(Node& target) = 0;
     /// Brings the target to where it is `elapsed` seconds after the start.
     virtual void seek(Node& target, float elapsed) = 0;
+    /// The action was stopped, perhaps by something that it called itself: it must do nothing further.
+    virtual void stop() {}
 };
 
 using Action = std::unique_ptr<Behaviour>;

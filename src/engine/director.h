@@ -1,9 +1,9 @@
 // Runs one scene at a time: steps it at a fixed rate and draws it, letterboxed, into the view.
 #pragma once
 
+#include "engine/draw_list.h"
 #include "engine/layer.h"
-
-struct SDL_Renderer;
+#include "engine/renderer.h"
 
 namespace vantor {
 
@@ -38,6 +38,7 @@ public:
     Layer& overlay();
     /// While set, only the overlay gets touches.
     void setOverlayModal(bool modal);
+    bool isOverlayModal() const { return overlayModal_; }
 
     // The frame
 
@@ -46,6 +47,8 @@ public:
     bool isPaused() const;
     /// Advances actions and steps by one frame interval, then ends the frame.
     void step();
+    /// What drawFrame would draw. It needs no renderer, and holds until a node changes.
+    const DrawList& buildFrame();
     /// Draws the scene and the overlay; presenting is the caller's.
     void drawFrame();
     /// Draws the scene alone into a PNG file.
@@ -53,6 +56,22 @@ public:
 
     /// Lets go of the scenes, the view and everything cached, as if nothing had ever run.
     void end();
+
+private:
+    Director() = default;
+
+    void enter(Scene* scene);
+    void listScene(float pixelScale);
+
+    Size viewSize_;
+    std::unique_ptr<Renderer> renderer_;
+    DrawList drawList_;
+    Ref<Scene> runningScene_;
+    Ref<Scene> nextScene_;
+    Ref<Layer> overlay_;
+    bool overlayModal_ = false;
+    bool paused_ = false;
+    bool displaysFrameRate_ = false;
 };
 
 } // namespace vantor

@@ -37,12 +37,16 @@ public:
     virtual void touchEnded(const Touch&) {}
     virtual void touchCancelled(const Touch&) {}
     /// All the fingers, whenever several move together.
-    virtual void touchesMoved(std::span<const Touch>) {}
+    virtual void touchesMoved(std::span<const Touch>) { tookPinch_ = false; }
     virtual void keyBackClicked() {}
+
+    /// Calls touchesMoved. False for a layer that does not override it.
+    bool offerPinch(std::span<const Touch> touches);
 
 private:
     bool touchEnabled_ = false;
     bool keypadEnabled_ = false;
+    bool tookPinch_ = false;
     int touchPriority_ = 0;
 };
 

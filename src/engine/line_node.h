@@ -11,6 +11,11 @@ public:
 
 protected:
     void draw(DrawList& list, const Transform& toWorld, float depth) override;
+
+private:
+    Point from_;
+    Point to_;
+    float width_ = 0;
 };
 
 } // namespace vantor

@@ -26,11 +26,19 @@ public:
     void setColour(Colour colour) override;
     void setOpacity(int opacity) override;
 
+    void visit(DrawList& list, const Transform& parentToWorld, float parentDepth) override;
+
+protected:
+    void childDidResize(Node& child) override;
+
 private:
+    void fitFaces();
+
     Ref<Node> face_;
     Ref<Node> pressedFace_;
     Handler handler_;
     bool enabled_ = true;
+    bool selected_ = false;
 };
 
 /// Starts at the screen's centre, with touches on. Menus get a touch before layers do, front-most first,
@@ -52,6 +60,15 @@ public:
     void touchMoved(const Touch& touch) override;
     void touchEnded(const Touch& touch) override;
     void touchCancelled(const Touch& touch) override;
+    void onExit() override;
+
+private:
+    bool isShown() const;
+    void hold(MenuItem* item);
+    void letGo();
+
+    Ref<MenuItem> heldItem_;
+    bool tracking_ = false;
 };
 
 } // namespace vantor

@@ -13,6 +13,7 @@
 namespace vantor {
 
 class DrawList;
+class Timeline;
 
 /// A child is placed from its parent's bottom left corner. Tint and opacity do not pass to children.
 class Node : public EngineObject {
@@ -107,6 +108,8 @@ public:
         removeStep(keyOf(step));
     }
     void unscheduleAll();
+    /// Ends the actions and steps of the node and of all below it.
+    void cleanUp();
 
     // For the engine and for new kinds of node
 
@@ -120,8 +123,13 @@ protected:
     virtual void draw(DrawList& /*list*/, const Transform& /*toWorld*/, float /*depth*/) {}
     /// Scenes, layers and menus are positioned by their origin and use the anchor only to scale and turn.
     void setPositionedByOrigin(bool byOrigin);
+    virtual void didMove() {}
+    virtual void didScale() {}
+    virtual void childDidResize(Node& /*child*/) {}
 
 private:
+    friend class Scheduler;
+
     using StepKey = std::array<char, sizeof(void (Node::*)())>;
     using StepFunction = std::function<void(float)>;
 
@@ -140,6 +148,8 @@ private:
     }
     void addStep(const StepKey& key, StepFunction function, float interval, bool repeats);
     void removeStep(const StepKey& key);
+    Timeline& timeline();
+    void insertChild(Ref<Node> child);
 
     Point position_;
     Point anchor_;
@@ -157,6 +167,7 @@ private:
     bool positionedByOrigin_ = false;
     Node* parent_ = nullptr;
     ObjectArray<Node> children_;
+    std::unique_ptr<Timeline> timeline_; ///< made on first use: most nodes never move
 };
 
 /// Takes a node off the screen, if there is one, and lets go of it.

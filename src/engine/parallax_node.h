@@ -9,6 +9,18 @@ namespace vantor {
 class ParallaxNode : public Node {
 public:
     void addParallaxChild(Node* child, int zOrder, Point ratio, Point offset);
+
+protected:
+    void didMove() override;
+
+private:
+    struct Follower {
+        Weak<Node> node;
+        Point ratio;
+        Point offset;
+    };
+
+    std::vector<Follower> followers_;
 };
 
 } // namespace vantor

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/node.h"
+#include "engine/texture.h"
 
 namespace vantor {
 
@@ -15,6 +16,33 @@ public:
     /// Emits no more; what is in the air flies on.
     void stopSystem();
     void resetSystem();
+
+protected:
+    void draw(DrawList& list, const Transform& toWorld, float depth) override;
+
+private:
+    struct Preset;
+    /// In the parent's space, so that a moving emitter leaves a trail.
+    struct Particle {
+        Point position;
+        Point velocity;
+        float size;
+        float spin;
+        float life;
+        float age = 0;
+    };
+
+    ParticleSystem(const Preset& preset, int count, const std::string& picture);
+
+    void update(float seconds);
+    void emit();
+
+    const Preset& preset_;
+    int count_;
+    Ref<Texture> texture_;
+    std::vector<Particle> particles_;
+    float owed_ = 0;
+    bool emitting_ = true;
 };
 
 } // namespace vantor

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace vantor {
@@ -28,6 +29,19 @@ public:
     void setEffectsVolume(float volume);
     /// Tells `observer` of every effect played.
     void setEffectObserver(std::function<void(const std::string& file)> observer);
+
+private:
+    class Device;
+
+    SoundEngine();
+    ~SoundEngine();
+
+    std::unique_ptr<Device> device_;
+    std::string playingMusic_;
+    std::string pausedMusic_;
+    float musicVolume_ = 1;
+    float effectsVolume_ = 1;
+    std::function<void(const std::string&)> effectObserver_;
 };
 
 } // namespace vantor

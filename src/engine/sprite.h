@@ -6,6 +6,8 @@
 
 namespace vantor {
 
+struct Paint;
+
 /// Anchored at its centre and as large as its picture. Without one it only holds children.
 class Sprite : public Node {
 public:
@@ -15,6 +17,7 @@ public:
     bool setPicture(const std::string& file);
     bool setFrame(const std::string& frameName);
     void setTexture(Texture* texture);
+    void setSpriteFrame(SpriteFrame frame);
     /// The file or frame on show.
     const std::string& pictureName() const { return pictureName_; }
 
@@ -31,6 +34,8 @@ protected:
     void draw(DrawList& list, const Transform& toWorld, float depth) override;
 
 private:
+    void drawRepeated(DrawList& list, const Transform& toWorld, const Paint& paint) const;
+
     std::string pictureName_;
     SpriteFrame frame_;
     bool repeating_ = false;

@@ -36,6 +36,24 @@ public:
 
     bool attachWithIME();
     bool detachWithIME();
+
+    void setColour(Colour colour) override;
+    void setOpacity(int opacity) override;
+    void onExit() override;
+
+private:
+    friend class Keyboard;
+
+    void type(const std::string& character);
+    void deleteBackward();
+    void refresh();
+
+    EngineString text_;
+    std::string placeholder_;
+    Label* label_;
+    float maxWidth_ = 0;
+    bool numeric_ = false;
+    Weak<TextFieldDelegate> delegate_;
 };
 
 /// Hands typing to the one attached field, a character at a time.
@@ -47,6 +65,11 @@ public:
     void insertText(const std::string& text);
     void deleteBackward();
     void keyboardWillShow(Rect rect);
+
+private:
+    friend class TextField;
+
+    Weak<TextField> field_;
 };
 
 } // namespace vantor

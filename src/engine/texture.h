@@ -3,20 +3,33 @@
 
 #include "engine/geometry.h"
 #include "engine/object.h"
+#include "engine/pixels.h"
 
+#include <functional>
 #include <string>
+#include <unordered_map>
 
 namespace vantor {
 
 /// A picture. Its pixels are decoded and handed to the renderer when it is first drawn.
 class Texture : public EngineObject {
 public:
+    using Decoder = std::function<Pixels()>;
+
+    Texture(std::string name, Size size, Decoder decoder);
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    ~Texture() override;
+
     const std::string& name() const { return name_; }
     Size size() const { return size_; }
+    /// Decodes anew on every call. Null when the picture is damaged.
+    Pixels decode() const { return decoder_(); }
 
 private:
     std::string name_;
     Size size_;
+    Decoder decoder_;
 };
 
 /// Requests for a format are accepted; textures stay 32-bit.
@@ -33,6 +46,10 @@ public:
     /// After the renderer was lost or replaced.
     void reloadAllTextures();
     void setDefaultPixelFormat(PixelFormat format);
+    void removeAllTextures();
+
+private:
+    std::unordered_map<std::string, Ref<Texture>> textures_;
 };
 
 /// A trimmed part of a sheet that stands for a picture of `sourceSize`.
@@ -51,6 +68,10 @@ public:
     void addSpriteFramesWithFile(const std::string& plist);
     /// Null when no loaded sheet has it.
     const SpriteFrame* spriteFrameByName(const std::string& name) const;
+    void removeAllFrames();
+
+private:
+    std::unordered_map<std::string, SpriteFrame> frames_;
 };
 
 } // namespace vantor

@@ -4,6 +4,8 @@
 #include "engine/engine_string.h"
 #include "engine/layer.h"
 
+#include <map>
+
 namespace vantor {
 
 /// What the platform reports besides touches. A receiver overrides the callbacks of its slot.
@@ -32,11 +34,26 @@ public:
     void touchEnded(Finger finger);
     void cancelTouches();
     void keyBackClicked();
+    /// A whole pinch at once, for a mouse wheel: two fingers around `centre` move `spread` points further
+    /// apart and lift. Only layers that listen to several fingers hear of it, so it never presses anything.
+    void pinch(Point centre, float spread);
 
     PlatformDelegate* networkDelegate = nullptr;
     PlatformDelegate* facebookDelegate = nullptr;
     PlatformDelegate* iapDelegate = nullptr;
     PlatformDelegate* alertDelegate = nullptr;
+
+private:
+    /// A finger that is down, and the layers that claimed it.
+    struct Track {
+        Touch touch;
+        std::vector<Weak<Layer>> claimants;
+    };
+
+    ObjectArray<Layer> claimantsOf(int fingerId);
+    void cancel(int fingerId);
+
+    std::map<int, Track> tracks_;
 };
 
 } // namespace vantor

@@ -1,0 +1,124 @@
+#include "engine/texture.h"
+
+#include "engine/log.h"
+#include "engine/object_dictionary.h"
+#include "engine/renderer.h"
+#include "engine/resources.h"
+
+#include <SDL_image.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace vantor {
+namespace {
+
+Size inPoints(auto width, auto height) {
+    return {static_cast<float>(width) / pixelsPerPoint, static_cast<float>(height) / pixelsPerPoint};
+}
+
+std::optional<Size> sizeInPngHeader(const std::filesystem::path& path) {
+    struct {
+        char signature[8];
+        char chunk[8];
+        Uint32 width;
+        Uint32 height;
+    } header{};
+    std::ifstream file(path, std::ios::binary);
+    if (!file.read(reinterpret_cast<char*>(&header), sizeof header) ||
+        std::string_view(header.signature, 4) != "\x89PNG")
+        return std::nullopt;
+    return inPoints(SDL_SwapBE32(header.width), SDL_SwapBE32(header.height));
+}
+
+std::optional<Size> sizeOf(const Pixels& picture) {
+    return picture ? std::optional(inPoints(picture->w, picture->h)) : std::nullopt;
+}
+
+} // namespace
+
+Texture::Texture(std::string name, Size size, Decoder decoder)
+    : name_(std::move(name)), size_(size), decoder_(std::move(decoder)) {}
+
+Texture::~Texture() {
+    Renderer::forget(*this);
+}
+
+TextureCache& TextureCache::sharedTextureCache() {
+    static auto& cache = *new TextureCache; // never destroyed: at exit the renderer may be gone already
+    return cache;
+}
+
+Texture* TextureCache::addImage(const std::string& name) {
+    if (const auto found = textures_.find(name); found != textures_.end())
+        return found->second;
+
+    const auto path = resources::fullPath(name);
+    if (!path)
+        return nullptr;
+    const auto decode = [path = *path] { return pixels::adopt(IMG_Load(path.c_str())); };
+    auto size = sizeInPngHeader(*path);
+    if (!size)
+        size = sizeOf(decode());
+    if (!size) {
+        reportMissing("picture", name);
+        return nullptr;
+    }
+    return textures_[name] = make<Texture>(name, *size, decode);
+}
+
+Ref<Texture> TextureCache::loadFile(const std::string& path) {
+    std::ostringstream contents;
+    contents << std::ifstream(path, std::ios::binary).rdbuf();
+    Texture::Decoder decode = [bytes = std::move(contents).str()] {
+        return pixels::adopt(
+            IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+    };
+    const auto size = sizeOf(decode());
+    if (!size)
+        return nullptr;
+    return make<Texture>(std::filesystem::path(path).filename().string(), *size, std::move(decode));
+}
+
+void TextureCache::reloadAllTextures() {
+    Renderer::forgetAll();
+}
+
+void TextureCache::setDefaultPixelFormat(PixelFormat) {}
+
+void TextureCache::removeAllTextures() {
+    textures_.clear();
+}
+
+SpriteFrameCache& SpriteFrameCache::sharedSpriteFrameCache() {
+    static auto& cache = *new SpriteFrameCache; // never destroyed, like the textures that it holds
+    return cache;
+}
+
+void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
+    const ObjectDictionary& sheet = ObjectDictionary::withContentsOfFile(plist);
+    if (sheet.empty())
+        return;
+    Texture* texture = TextureCache::sharedTextureCache().addImage(sheet.text("texture"));
+    const ObjectDictionary& frames = sheet.dictionary("frames");
+    for (const EngineString& name : frames.keys()) {
+        const auto points = [&frame = frames.dictionary(name)](std::string_view key) {
+            return static_cast<float>(frame.integer(key)) / pixelsPerPoint;
+        };
+        const Rect rect{points("x"), points("y"), points("width"), points("height")};
+        const Size source{points("sourceWidth"), points("sourceHeight")};
+        frames_[name] = {
+            texture, rect, {points("left"), source.height - points("top") - rect.height}, source};
+    }
+}
+
+const SpriteFrame* SpriteFrameCache::spriteFrameByName(const std::string& name) const {
+    const auto found = frames_.find(name);
+    return found == frames_.end() ? nullptr : &found->second;
+}
+
+void SpriteFrameCache::removeAllFrames() {
+    frames_.clear();
+}
+
+} // namespace vantor
