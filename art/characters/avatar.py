@@ -56,7 +56,9 @@ def _view(view):
 
 def _close_up(item, shapes):
     """A mouth enlarged to fill a wardrobe cell."""
-    scale, x, y = {"full_beard": (1.4, 42.4, 63), "handlebar": (2.6, 45.8, 61)}.get(item.name, (3.2, 45.8, 62.6))
+    scale, x, y = {"full_beard": (1.4, 42.4, 63), "goatee": (2.4, 45.8, 65), "handlebar": (2.6, 45.8, 61)}.get(
+        item.name, (3.2, 45.8, 62.6)
+    )
     return Picture(WIDTH, 90, place(place(shapes, x=-x, y=-y), x=41, y=58, scale=scale))
 
 

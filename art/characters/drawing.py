@@ -121,7 +121,7 @@ def tinted(colour, *shapes):
     """Multiplies shapes by a colour, as the game tints a sprite."""
     r, g, b = (f"{channel / 255:.3f}" for channel in channels(colour))
     matrix = element("feColorMatrix", values=f"{r} 0 0 0 0 0 {g} 0 0 0 0 0 {b} 0 0 0 0 0 1 0")
-    region = dict(filterUnits="userSpaceOnUse", x=-20, y=-20, width=140, height=170)
+    region = dict(filterUnits="userSpaceOnUse", x=-20, y=-20, width=160, height=200)
     return group(shapes, filter=define("filter", matrix, color_interpolation_filters="sRGB", **region))
 
 

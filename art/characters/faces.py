@@ -1,7 +1,7 @@
 """Eyes, mouths and beards. Eyes are drawn about their own centre with the outer corner on the right."""
 
 from kit.palette import BLUE, CREAM, GOLD, GREEN, INK, PINK, RED, TEAL, VIOLET, WHITE, grey, light, shade
-from kit.svg import circle, clip, ellipse, group, linear, path, place, star
+from kit.svg import circle, clip, ellipse, group, linear, path, place, radial, star
 
 from .drawing import crease, curve, dot, flat, heart, oval, solid, sparkle, stroke
 
@@ -12,6 +12,8 @@ ROUND = oval(0, 0, 4.4, 5)
 ALMOND = "M-4.6 1.4Q-3 -4 1 -3.8Q4 -3.4 5.2 -.6Q4 3.8 0 3.8Q-3 3.8 -4.6 1.4Z"
 ARCHED, FLAT, CROSS = "M-3 -7.6Q.4 -9.6 3.8 -7.4", "M-3.2 -7.4L3.6 -7.6", "M-4 -5.4L3.8 -8"
 WORRIED = "M-3.4 -8.8Q0 -8.6 4 -6.4"
+# Eyes are never tinted, so this warm light keeps the features readable on the darkest skins.
+FACE_LIGHT = ellipse(44.6, 54, 18, 13.4, radial((0.5, "#ffb98a", 0.2), (1, "#ffb98a", 0)), stroke=None)
 
 
 def pair(near, far=None, brows=ARCHED, far_brow=None, weight=1.1, blush=0.3):
@@ -20,7 +22,7 @@ def pair(near, far=None, brows=ARCHED, far_brow=None, weight=1.1, blush=0.3):
         ellipse(x, y, rx, 2, PINK, stroke=None, opacity=blush) for x, y, rx in ((31.4, 59.4, 3.6), (57, 58.8, 2.5))
     ]
     sides = ((near, brows, NEAR_EYE, -1, 1), (far or near, far_brow or brows, FAR_EYE, 1, 0.88))
-    return [cheeks] + [
+    return [FACE_LIGHT, cheeks] + [
         group(eye(side), stroke(brow, width=weight), transform=f"translate({x} {y}) scale({side * squeeze} 1)")
         for eye, brow, (x, y), side, squeeze in sides
     ]

@@ -10,7 +10,8 @@ BOXY = "M-6.6 -4.8H7Q7.6 5.4 3 5.4H-2.6Q-6.6 5.4 -6.6 -4.8Z"
 
 
 def _from_behind(frame, width):
-    return [cord("M17.4 48.6v6", frame, width + 0.6), cord("M17.6 50L24 49.4q2.6 .4 2.6 3", frame, width)]
+    """Only a temple shows. It lies over any hair, where it must pass for a hair slide."""
+    return cord("M18.4 50.4L23.6 49.6", frame, width * 0.6)
 
 
 def spectacles(pose, outline, frame, width=1.2, glass=None, far_glass=None, trim=()):
@@ -20,9 +21,13 @@ def spectacles(pose, outline, frame, width=1.2, glass=None, far_glass=None, trim
 
     def lens(colour, centre, stretch):
         glint = stroke(
-            "M-4 3L1 -6M-.6 3L4.4 -6", WHITE, 1.2, opacity=0.35, transform=f"scale({1 if stretch > 0 else -1} 1)"
+            "M-4 3L1 -6M-.6 3L4.4 -6",
+            WHITE,
+            1.2,
+            opacity=0.35 if colour else 0.16,
+            transform=f"scale({1 if stretch > 0 else -1} 1)",
         )
-        pane = flat(outline, colour, opacity=0.93) if colour else flat(outline, WHITE, opacity=0.16)
+        pane = flat(outline, colour, opacity=0.93) if colour else flat(outline, WHITE, opacity=0.06)
         shapes = [pane, clip(flat(outline, INK), glint), cord(outline, frame, width), trim]
         return group(shapes, transform=f"translate({centre[0]} {centre[1]}) scale({stretch} 1)")
 

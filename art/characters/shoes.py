@@ -3,7 +3,7 @@
 from kit.palette import BLUE, CREAM, GOLD, INK, PINK, RED, TEAL, WHITE, grey, light, shade
 from kit.svg import circle, place, star
 
-from .drawing import CHARCOAL, CLOTH, LEATHER, SILVER, TRIM
+from .drawing import CLOTH, LEATHER, SILVER, TRIM
 from .drawing import capsule, cord, crescent, curve, dot, flat, oval, patch, solid, sparkle, stroke, without
 
 TOE = curve("30,106! 34.6,107 39,106! 42.4,108.2 44.8,111.6 43.2,114.8 37.4,114.8 31.2,113 29.4,110.2")

@@ -54,7 +54,7 @@ def _random_look(dice):
     for stem, items in STEMS.items():
         if stem in ("head", "watch") and dice.random() < 0.65:
             continue
-        number = dice.randrange(len(items))
+        (number,) = dice.choices(range(len(items)), [0.4 if item.kind == "beard" else 1 for item in items])
         item = items[number]
         grows = item.kind == "beard" or (stem == "hair" and item.kind != "hat")
         look[stem] = number, hair_tint if grows else dice.choice(CLOTH_TINTS) if item.tinted else "#ffffff"
@@ -63,6 +63,6 @@ def _random_look(dice):
 
 def gallery(images):
     """Two dozen random stars in their four views."""
-    dice = random.Random(7)
-    stars = [(dice.choice(SKIN_TINTS), _random_look(dice)) for _ in range(24)]
+    dice = random.Random(12)
+    stars = [(dice.choice(SKIN_TINTS[1:]), _random_look(dice)) for _ in range(24)]
     return contact_sheet([dress(images, *star, view) for star in stars for view in (4, 1, 2, 3)], 12, gap=0)

@@ -160,10 +160,10 @@ def island_shirt(pose):
 
 def football_shirt(pose):
     crest = patch("M44.6 76h4v2.6q0 2 -2 2.8q-2 -.8 -2 -2.8Z", WHITE)
-    seven = [flat("M35 73H49V87H35Z", CLOTH), stroke("M39 76H45L41 85", grey(0.25), 2)]
+    number = [flat("M35 73H49V87H35Z", CLOTH), stroke(oval(42, 77.6, 2.2) + oval(42, 82.4, 2.6), grey(0.25), 1.6)]
     front = [stroke(f"M36 66{VEE}", grey(0.25), 4.4), crest]
     fabric = fabrics.stripes(grey(0.42), 6.6, 3.2)
-    return garment(pose, CLOTH, neck=VEE, sleeves=CLOTH, cuff=grey(0.25), fabric=fabric, front=front, back=seven)
+    return garment(pose, CLOTH, neck=VEE, sleeves=CLOTH, cuff=grey(0.25), fabric=fabric, front=front, back=number)
 
 
 def star_tee(pose):
