@@ -167,10 +167,8 @@ def gape(outline, *inside):
 
 
 def _lips(colour, fullness):
-    outline = (
-    f"M-4.4 0Q-2 {-2.4 * fullness:g} 0 -1.1Q2 {-2.4 * fullness:g} 4.2 -.2Q2.6 {3 * "
-    f"fullness:g} 0 {2.8 * fullness:g}Q-2.8 {3 * fullness:g} -4.4 0Z"
-)
+    top, low = -2.4 * fullness, 3 * fullness
+    outline = f"M-4.4 0Q-2 {top:g} 0 -1.1Q2 {top:g} 4.2 -.2Q2.6 {low:g} 0 {2.8 * fullness:g}Q-2.8 {low:g} -4.4 0Z"
     return mouth(
         path(outline, colour, stroke=shade(colour, 0.6), width=0.5),
         stroke("M-4.4 0Q0 1.4 4.2 -.2", width=0.6),
