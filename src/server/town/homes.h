@@ -1,13 +1,17 @@
-// The residents' homes, written as floor plans.
+// The residents' homes.
 #pragma once
 
-#include "server/rules/belongings.h"
+#include "server/town/floor_plan.h"
 
-namespace vantor::server {
+namespace vantor::server::homes {
 
-struct Home {
-    int size = firstHouseSize;
-    std::vector<RoomItem> items;
-};
+FloorPlan sunnyFlat();
+FloorPlan rehearsalLoft();
+FloorPlan jazzLounge();
+FloorPlan nightClub();
+FloorPlan firstBedsit();
+FloorPlan gardenRoom();
+FloorPlan milkBar();
+FloorPlan skyPalace();
 
-} // namespace vantor::server
+} // namespace vantor::server::homes

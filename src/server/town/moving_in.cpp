@@ -15,9 +15,9 @@ void moveIn(World& world, const Resident& resident) {
     world.db.run(R"(INSERT INTO stars (id, name, friend_code, fb_id, fame, coins, dollars, house_size)
                     VALUES (?, ?, ?, nullif(?, ''), ?, ?, ?, ?))",
                  {resident.id, resident.name, resident.friendCode, resident.social.id, resident.fame,
-                  resident.coins, resident.dollars, resident.home.size});
+                  resident.coins, resident.dollars, resident.home.size()});
     saveLook(world, resident.id, resident.look);
-    for (const RoomItem& item : resident.home.items)
+    for (const RoomItem& item : resident.home.items())
         putRoomItem(world, resident.id, item);
 }
 

@@ -3,7 +3,7 @@
 
 #include "server/rules/look.h"
 #include "server/social_network.h"
-#include "server/town/homes.h"
+#include "server/town/floor_plan.h"
 
 namespace vantor::server {
 
@@ -32,7 +32,7 @@ struct Resident {
     /// Sends every new star a friend request.
     bool asksFirst = false;
     Look look;
-    Home home;
+    FloorPlan home;
     /// Oldest first.
     std::vector<Song> songs;
 };

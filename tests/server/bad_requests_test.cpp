@@ -1,0 +1,143 @@
+#include "server/fixture.h"
+
+namespace vantor::server::test {
+namespace {
+
+class BadRequests : public ServerTest {
+protected:
+    /// A good body for every script, in an order in which each of them succeeds.
+    std::vector<std::pair<std::string, std::string>> goodRequests() {
+        const std::string position = body({{"lat", "1.5"}, {"lon", "2.5"}});
+        const std::string place = ada.ask("getPosterLocations", position).keys().at(0);
+        const std::string stored =
+            body({{"item_id", "1"}, {"layer_id", "0"}, {"colour", "3"}, {"clothes", "0"}});
+        const std::string item = R"("x":"3","y":"4","level":"1","item_id":"3","layer_id":"4")";
+        return {
+            {"createUser", body({{"starname", "Bob"}, {"password", "P"}, {"ismale", "1"}})},
+            {"login", loginBody(ada.id)},
+            {"updatePlayer", starRecord()},
+            {"getStorage", body({{"clothes", "0"}})},
+            {"addStorage", "[" + stored + "," + stored + "]"},
+            {"removeStorage", stored},
+            {"getRoomItems", body({{"user_id", "563"}})},
+            {"setRoomItems", "[{" + item + R"(,"rotation":"0","colour":"-1","tiTime":"0"}])"},
+            {"setInteraction",
+             R"([{"x":"3","y":"4","level":"1","duration":"60","status":"0","task_id":"0"}])"},
+            {"moveRoomItems", "{" + item + R"(,"x1":"3","y1":"4","level1":"1","rotation":"1","tiTime":"5"})"},
+            {"removeRoomItem", "{" + item + "}"},
+            {"addFriend", body({{"friend_id", "564"}})},
+            {"addFriendWithCode", body({{"friend_code", "JUNO"}})},
+            {"setFriendCode", body({{"friend_code", "ADA"}})},
+            {"getFBFriends", R"([{"fb_id":"1"}])"},
+            {"acceptAllFriends", R"([{"user_id":"567"},{"user_id":"1"}])"},
+            {"acceptFriend", body({{"user_id_friend", "567"}})},
+            {"startJamAll", R"([{"friend_id":"563"},{"friend_id":"564"}])"},
+            {"startJam", body({{"friend_id", "566"}})},
+            {"deleteFriend", body({{"user_id2", "564"}})},
+            {"getAllSongs", body({{"user_id", "563"}})},
+            {"addSong", body({{"genre", "1"},
+                              {"theme", "2"},
+                              {"title", "T"},
+                              {"sales", "3"},
+                              {"chart", "4"},
+                              {"friend1_id", "0"},
+                              {"friend2_id", "0"},
+                              {"friend3_id", "0"}})},
+            {"getPosterLocations", position},
+            {"setPoster", body({{"foursquare_id", place}, {"design", "1"}, {"add_friend", "0"}})},
+            {"reclaimPoster", body({{"poster_id", "1"}})},
+            {"setObjectives",
+             R"([{"objectiveId":"1","active":"1","counter":"0"},{"objectiveId":"2","active":"1","counter":"0"}])"},
+            {"addToLog", body({{"action", "0"}, {"value", "2"}, {"data", "starcash1"}})},
+            {"spm_activate", body({{"activate", "1"}, {"type", "1"}})},
+            {"spm_changeTimes", body({{"timeStart", "1"}, {"timeEnd", "2"}})},
+            {"spm_newPhoneNumber", body({{"phoneNumber", "447700900123"}})},
+            {"spm_phoneConfirm", body({{"code", "1"}})},
+            {"getPlayer", ""},
+            {"getInteractions", ""},
+            {"getAllFriends", ""},
+            {"getSongNews", ""},
+            {"getAllPosters", ""},
+            {"getObjectives", ""},
+            {"getStoreItems", ""},
+            {"spm_getVaroVozovSettings", ""},
+            {"spm_resendConfirm", ""},
+            {"spm_removePhoneNumber", ""},
+            {"spm_finishBackstage", ""},
+        };
+    }
+
+    /// The body cut short, padded, and with each value in turn spoiled or its key misspelt.
+    static Texts spoil(const std::string& good) {
+        Texts bad{"",
+                  "null",
+                  "7",
+                  "[7]",
+                  std::string(5000, '['),
+                  good + "x",
+                  good + std::string(1, '\0'),
+                  good + std::string(maxBodyBytes, ' '),
+                  good.substr(0, good.size() - 1),
+                  good.substr(0, good.size() / 2)};
+        for (std::size_t colon = good.find(':'); colon != std::string::npos;
+             colon = good.find(':', colon + 1)) {
+            const std::size_t length = good.find('"', colon + 2) - colon;
+            for (const char* value : {"null", "{}", "true", "1e999", "\"\xc3\x28\"", "\"\xed\xa0\x80\""})
+                bad.push_back(std::string(good).replace(colon + 1, length, value));
+            bad.push_back(std::string(good).insert(colon - 1, "_"));
+        }
+        return bad;
+    }
+
+    Player ada = join("Ada");
+};
+
+TEST_F(BadRequests, EveryScriptRefusesSpoiledBodiesAndChangesNothing) {
+    Texts covered;
+    for (const auto& [script, good] : goodRequests()) {
+        SCOPED_TRACE(script);
+        if (!good.empty()) {
+            const std::string before = everythingStored();
+            for (const std::string& bad : spoil(good))
+                EXPECT_EQ(ada.send(script, bad), "Failure") << bad.substr(0, 500);
+            EXPECT_TRUE(everythingStored() == before);
+        }
+        EXPECT_THAT(ada.send(script, good), Not(testing::AnyOf("", "Failure", "not logged in")));
+        covered.push_back(script + ".php");
+    }
+    EXPECT_THAT(covered, testing::UnorderedElementsAreArray(GameServer::scriptNames()));
+    EXPECT_EQ(covered.size(), 42U);
+}
+
+TEST_F(BadRequests, OnlyLoginAndCreationWorkWithoutASession) {
+    for (const auto& [script, good] : goodRequests())
+        for (const std::string& session : {std::string(), ada.id, ada.session + "0"})
+            EXPECT_EQ(server->handle(script + ".php", good, session).body == "not logged in",
+                      script != "login" && script != "createUser")
+                << script;
+}
+
+TEST_F(BadRequests, ValuesThatCannotBeAreRefused) {
+    const auto itemAt = [](const std::string& x) {
+        return R"([{"x":)" + x +
+               R"(,"y":2,"level":0,"item_id":2,"layer_id":0,"rotation":0,"colour":-1,"tiTime":0}])";
+    };
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"setRoomItems", itemAt("12")},
+        {"setRoomItems", itemAt("2.5")},
+        {"setRoomItems", itemAt(R"("nan")")},
+        {"updatePlayer", starRecord({{"house_size", "11"}})},
+        {"updatePlayer", starRecord({{"coins", "2147483648"}})},
+        {"createUser", body({{"starname", "  "}, {"password", "P"}, {"ismale", "1"}})},
+        {"setInteraction", R"([{"x":3,"y":4,"level":1,"duration":60,"status":0,"task_id":0}])"},
+        {"setPoster", body({{"foursquare_id", "nowhere"}, {"design", "1"}, {"add_friend", "0"}})},
+        {"getPosterLocations", body({{"lat", "91"}, {"lon", "0"}})},
+        {"spm_changeTimes", body({{"timeStart", "96"}, {"timeEnd", "0"}})},
+        {"sendAlert", ""},
+    };
+    for (const auto& [script, bad] : cases)
+        EXPECT_EQ(ada.send(script, bad), "Failure") << script << ' ' << bad;
+}
+
+} // namespace
+} // namespace vantor::server::test

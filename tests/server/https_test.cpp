@@ -1,0 +1,135 @@
+#include "server/fixture.h"
+#include "server/service.h"
+
+#include <httplib.h>
+#include <sys/wait.h>
+
+#include <csignal>
+
+namespace vantor::server::test {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+/// Trusts one certificate, keeps its connection open and sends its cookie back, as the game's host does.
+class Client {
+public:
+    Client(const std::string& baseAddress, const std::filesystem::path& certificate) : http_(baseAddress) {
+        http_.set_ca_cert_path(certificate.string());
+        http_.enable_server_certificate_verification(true);
+        http_.set_keep_alive(true);
+        http_.set_tcp_nodelay(true);
+    }
+
+    std::string send(const std::string& script, const std::string& content = "") {
+        const httplib::Result result =
+            http_.Post("/android/api7/" + script + ".php", {{"Cookie", "other=1; " + cookie}}, content,
+                       "application/x-www-form-urlencoded");
+        if (!result)
+            return httplib::to_string(result.error());
+        if (const std::string header = result->get_header_value("Set-Cookie"); !header.empty())
+            cookie = header.substr(0, header.find(';'));
+        return result->body;
+    }
+
+    std::string cookie;
+
+private:
+    httplib::Client http_;
+};
+
+/// A run of vantor-server.
+class Program {
+public:
+    explicit Program(const std::string& arguments)
+        : output_(popen(("echo $$; exec '" VANTOR_SERVER_PROGRAM "' " + arguments + " 2>&1").c_str(), "r")),
+          process_(std::stoi(readLine())) {}
+
+    ~Program() {
+        if (output_)
+            end(SIGKILL);
+    }
+
+    std::string readLine() {
+        std::array<char, 512> line{};
+        const std::string text = fgets(line.data(), line.size(), output_) ? line.data() : "";
+        return text.substr(0, text.find('\n'));
+    }
+
+    std::string baseAddress() { return readLine().substr(std::string_view("Listening on ").size()); }
+
+    /// Returns the status as `wait` gives it.
+    int end(int signal = 0) {
+        kill(process_, signal);
+        return pclose(std::exchange(output_, nullptr));
+    }
+
+private:
+    FILE* output_;
+    pid_t process_;
+};
+
+TEST(Https, TheProgramKeepsEveryAcknowledgedWriteThroughAKill) {
+    const TemporaryFolder folder;
+    const std::string data = "--data-dir '" + folder.path.string() + "'";
+    Program first(data + " --port 0");
+    const std::string address = first.baseAddress();
+    ASSERT_THAT(address, testing::StartsWith("https://127.0.0.1:"));
+    const std::string samePort = data + " --port " + address.substr(address.rfind(':') + 1);
+
+    Client client(address, folder.path / "cert.pem");
+    EXPECT_EQ(client.send("getPlayer"), "not logged in");
+    const Node created(
+        client.send("createUser", body({{"starname", "Ada"}, {"password", "SECRET1234"}, {"ismale", "0"}})));
+    const std::string id = created[0]["user_id"].text();
+    client.send("login", loginBody(id));
+    EXPECT_EQ(client.send("updatePlayer", starRecord() + std::string(maxBodyBytes, ' ')), "Failure");
+    EXPECT_EQ(client.send("updatePlayer", starRecord() + std::string(maxBodyBytes / 2, ' ')), "1");
+
+    EXPECT_THAT(Program(samePort).readLine(), HasSubstr("cannot listen"));
+    EXPECT_EQ(Program("alert " + id + " --game paparazzi " + data).end(), 0);
+    EXPECT_NE(Program(data + " credit 4242 --coins 5").end(), 0);
+    EXPECT_THAT(Program(data + " outbox").readLine(), HasSubstr("paparazzi"));
+
+    for (int coins = 1; coins <= 50; ++coins)
+        ASSERT_EQ(client.send("updatePlayer", starRecord({{"coins", std::to_string(coins)}})), "1");
+    first.end(SIGKILL);
+
+    Program second(samePort);
+    ASSERT_EQ(second.baseAddress(), address);
+    EXPECT_EQ(Node(client.send("getPlayer"))[0]["coins"].text(), "50")
+        << "with the old cookie and certificate";
+    EXPECT_EQ(Node(client.send("login", loginBody(id)))["backstage"]["backstageGame"].text(), "1");
+    EXPECT_EQ(second.end(SIGTERM), 0);
+}
+
+TEST(Https, TheServiceStopsWithoutWaitingForAnIdleClient) {
+    const TemporaryFolder folder;
+    std::string error;
+    std::unique_ptr<Service> service = Service::start({folder.path}, {}, error);
+    ASSERT_TRUE(service) << error;
+    EXPECT_EQ(std::filesystem::status(folder.path / "key.pem").permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    Client client(service->baseAddress(), service->certificateFile());
+    ASSERT_EQ(client.send("getPlayer"), "not logged in");
+    std::this_thread::sleep_for(50ms);
+
+    const Clock::time_point start = Clock::now();
+    service.reset();
+    EXPECT_LT(Clock::now() - start, 2s) << "an idle connection lasts five";
+}
+
+TEST(Https, WhatCannotBeUsedIsNamed) {
+    const TemporaryFolder folder;
+    std::ofstream(folder.path / "junk") << "junk";
+    std::string error;
+    EXPECT_FALSE(Service::start({folder.path / "junk"}, {}, error));
+    EXPECT_THAT(error, HasSubstr("cannot use the server's data"));
+    EXPECT_FALSE(Service::start(
+        {folder.path}, {.certificateFile = folder.path / "junk", .keyFile = folder.path / "junk"}, error));
+    EXPECT_THAT(error, HasSubstr("cannot use the certificate"));
+}
+
+} // namespace
+} // namespace vantor::server::test
