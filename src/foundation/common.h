@@ -70,6 +70,7 @@ EngineString inPlayersLanguage(const EngineString& english, const EngineString& 
 class EasyMutex {
 public:
     EasyMutex();
+    ~EasyMutex();
 
 private:
     std::unique_lock<std::mutex> lock_;

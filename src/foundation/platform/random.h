@@ -19,7 +19,8 @@ std::uint32_t strongRandom();
 /// 0 to bound - 1; 0 when the bound is not positive.
 int strongRandomBelow(int bound);
 
-/// For tests: both sources follow from `seed`, and the clock no longer reseeds. Nothing sets them free again.
+/// For tests: both sources follow from `seed`, and the clock no longer reseeds.
+/// An empty seed undoes that.
 void fixRandom(std::optional<std::uint32_t> seed);
 
 } // namespace vantor

@@ -15,7 +15,6 @@ public:
 private:
     void update();
 
-    ObjectArray<Node> sparkles_;
     size_t next_ = 0;
 };
 

@@ -12,7 +12,7 @@ public:
     virtual void switchChanged(int tag) = 0;
 };
 
-/// Like a menu's, its picture is centred on its position plus the screen's centre.
+/// Its position is an offset from the screen's centre.
 class ToggleSwitch : public Node {
 public:
     static Ref<ToggleSwitch> initWithStatus(bool on);

@@ -1,0 +1,16 @@
+// Seals passwords under this installation's random key, kept in a file that only its owner can read.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace vantor {
+
+inline constexpr const char* sealKeyFile = "vantor.key";
+
+/// Printable, and different every time. The key is made on first use; nothing when it cannot be kept.
+std::optional<std::string> sealPassword(const std::string& password);
+/// Nothing when the text was changed, or was sealed under another key.
+std::optional<std::string> unsealPassword(const std::string& sealed);
+
+} // namespace vantor

@@ -1,0 +1,35 @@
+#include "foundation/ui/toggle_switch.h"
+
+#include "engine/build.h"
+
+namespace vantor {
+
+Ref<ToggleSwitch> ToggleSwitch::initWithStatus(bool on) {
+    Ref<ToggleSwitch> toggle = make<ToggleSwitch>();
+    toggle->state_ = on;
+    toggle->init();
+    return toggle;
+}
+
+bool ToggleSwitch::init() {
+    setupSwitchbutton();
+    return true;
+}
+
+void ToggleSwitch::switchToState(bool on) {
+    if (std::exchange(state_, on) != on)
+        setupSwitchbutton();
+}
+
+void ToggleSwitch::switchButtonPressed() {
+    switchToState(!state_);
+    if (ToggleSwitchDelegate* delegate = delegate_.get())
+        delegate->switchChanged(tag());
+}
+
+void ToggleSwitch::setupSwitchbutton() {
+    removeAllChildren();
+    add(menuOf(button(state_ ? "switch_on.png" : "switch_off.png", [this] { switchButtonPressed(); })));
+}
+
+} // namespace vantor
