@@ -45,6 +45,8 @@ public:
     bool retry() { return runConnection(); }
     /// Stops waiting: a reply that still comes runs nothing.
     void drop();
+    /// The request is still sent, but its handler no longer runs.
+    void ignoreReply() { replyWanted_ = false; }
 
     void connectorCompleteConnectionWithData(const EngineString& reply) override;
     void connectorFailConnectionWithError(const EngineString& error) override;
@@ -57,6 +59,7 @@ private:
     bool runConnection();
 
     bool running_ = false;
+    bool replyWanted_ = true;
     int connectorId_ = 0;
     EngineString reply_;
     EngineString url_;

@@ -31,6 +31,8 @@ public:
     void showAlertView();
 
     static void alertViewButtonPressedCallback(int alertId, int buttonId);
+    /// Whether this alert is the current one and its delegate has not been told yet.
+    static bool awaitsAnswer(AlertId id);
     static void showLoading();
     static void hideLoading();
 

@@ -1,0 +1,44 @@
+// What every panel over the house shares: buttons that answer only while it is active, and its frame.
+#pragma once
+
+#include "foundation/ui/build.h"
+
+namespace vantor {
+
+/// A dock, bar, screen or pop-up. It starts inactive.
+class Panel : public Layer {
+public:
+    virtual void activate() { active_ = true; }
+    virtual void deactivate() { active_ = false; }
+    bool isActive() const { return active_; }
+
+protected:
+    /// A button's handler that does nothing while the panel is inactive, and otherwise clicks first.
+    Handler onPress(Handler handler);
+    template <class Self, class... Args>
+    Handler onPress(void (Self::*handler)(Args...), std::type_identity_t<Args>... args) {
+        return onPress([self = static_cast<Self*>(this), handler, args...] { (self->*handler)(args...); });
+    }
+    /// The same without the click.
+    Handler whileActive(Handler handler);
+
+private:
+    bool active_ = false;
+};
+
+/// A panel that covers the house. The practice bubbles come back when it is deactivated.
+class Screen : public Panel {
+public:
+    void deactivate() override;
+
+protected:
+    Sprite* addBackground(const std::string& picture = "menu_background.png");
+    /// Hangs from (240, top), and shrinks rather than reach the corner buttons.
+    Label* addTitle(const std::string& title, float top, float scale = 1);
+    Menu* addCloseButton(Point position, Handler handler, const std::string& picture = "shop_icon_cross.png");
+};
+
+/// A dock icon with the text of a localisation key under it.
+Build<MenuItem> dockIcon(const std::string& picture, const std::string& key, Handler handler);
+
+} // namespace vantor

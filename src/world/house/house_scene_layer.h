@@ -1,0 +1,367 @@
+// The controller of the house: it owns the map and every panel, and conducts what the player does there.
+#pragma once
+
+#include "core/delegates.h"
+#include "engine/sprite.h"
+#include "foundation/model/interaction.h"
+
+#include <optional>
+
+namespace vantor {
+
+class BackstageMenuHUDLayer;
+class CharacterHUDLayer;
+class CreditsHUDLayer;
+class DecorHUDLayer;
+class FameLevelPopUpLayer;
+class FriendsHUDLayer;
+class HelpHUDLayer;
+class InAppHUDLayer;
+class InstrumentPickHUDLayer;
+class InteractionHUDLayer;
+class JamGameLayer;
+class JamHUDLayer;
+class LoadingLayer;
+class MenuHUDLayer;
+class NewsHUDLayer;
+class ObjectiveCompletedHUDLayer;
+class ObjectivesHUDLayer;
+class PosterCreateHUDLayer;
+class PosterCreateIncomeHUDLayer;
+class PosterHUDLayer;
+class PosterIncomeHUDLayer;
+class PosterViewHUDLayer;
+class ScreenshotHUDLayer;
+class SettingsHUDLayer;
+class SongChoiceHUDLayer;
+class SongHistoryHUDLayer;
+class SongResultHUDLayer;
+class StatusHUDLayer;
+class StudioMenuHUDLayer;
+class TileMapLayer;
+class TutorialHUDLayer;
+class VaroVozovSettingsHUDLayer;
+class VisitMenuHUDLayer;
+class WardrobeHUDLayer;
+struct PosterPlace;
+
+/// What the map shows. Away from home it shows a second set of grids.
+enum class HouseMode { home, visit, studio, backstage };
+
+enum class MoveResult { movedDown = -1, moved, movedUp, refused };
+
+class HouseSceneLayer : public Layer, public HouseDelegate {
+public:
+    bool init() override;
+
+    // The scene's life (house_scene_layer.cpp)
+
+    void createTileMap() override;
+    void createHUD() override;
+    void startScene() override;
+    void stopScene() override;
+    void clearHouse() override;
+    void keyBackClicked() override;
+    void backButtonPressed();
+    void showLoadingWithString(const EngineString& text) override;
+    void showLoadingWithString(const EngineString& text, const EngineString& picture);
+    void hideLoading() override;
+    void showTooltipWithString(const EngineString& text, float seconds);
+    void requestsDropped() override;
+
+    // The grids on show (grids.cpp)
+
+    int houseSize() const;
+    void setHouseSize(int size) override;
+    bool isTileCoordInsideHouse(Tile tile) const;
+    bool isTileCoordHouseWall(Tile tile) const;
+    /// A blank item where nothing stands; null off the grid.
+    HouseItem* getFloorItemAtTileCoord(Tile tile) const;
+    HouseItem* getLowerItemAtTileCoord(Tile tile) const;
+    HouseItem* getUpperItemAtTileCoord(Tile tile) const;
+    bool isLowerItemBlankAtTileCoord(Tile tile) const;
+    bool isUpperItemBlankAtTileCoord(Tile tile) const;
+    bool isUpperItemWindowAtTileCoord(Tile tile) const;
+    std::optional<Tile> findBlankCoordForAvatarExcept(Tile except) const;
+    void positionAvatarAtBlankTile(bool preferCurrent);
+    MoveResult tryMoveItem(HouseItem* item, Tile from, Tile to);
+    void rotateLowerItem(bool clockwise, Tile tile);
+    void rotateUpperItem(bool clockwise, Tile tile);
+    void makeHouseNew() override;
+    void moveStarIn(const Player& star) override;
+    Tile getAvatarTile() const override;
+
+    // The own house, whatever is on show
+
+    ObjectArray<HouseItem> placedItems() const override;
+    int howManyInstrumentsInHouse() const;
+    int findItemInHouseAtLayer(int layerId, int plistIndex) const;
+    /// The instrument's practice seconds, or -1 when the house has none.
+    int findInstrumentInHouse(int plistIndex) const;
+
+    // Buying, selling, storage, expansion and rubbish (trade.cpp)
+
+    void buyNewItem(HouseItem* item, std::optional<Tile> tile = {});
+    /// True when another copy is offered at once.
+    bool purchaseBuyingItemAtTileCoord(Tile tile, int level, int direction);
+    void dontBuyItem(HouseItem* copy, Tile tile);
+    void fsellItem(HouseItem* item, Tile tile);
+    void doSellItemWithDelay() override;
+    void dontSellItem() override;
+    ObjectArray<StorageItem>& houseStorageItems() override;
+    int itemInHouseStorageIndex(int plistIndex, int layerId, int colourIndex) const;
+    void expandHouseWithItem(HouseItem* expansion);
+    void doExpansionWithDelay() override;
+    void leaveShopForPurchases() override;
+    void dropRubbishForce(bool force);
+    void pickUpRubbishAtCoord(Tile tile);
+
+    // The server's copy of the house (room_sync.cpp)
+
+    void server_getRoomItemsForUserId(const EngineString& userId) override;
+    void server_moveRoomItem(const HouseItem& item);
+
+    // Practice and the house tick (practice.cpp)
+
+    void choosingInteractionWithItem(HouseItem* item);
+    void chosenInteraction(Interaction* interaction);
+    void server_setInteractionForItem(const HouseItem& item, bool ended);
+    void server_getAllInteractions() override;
+    void interactionCompleted();
+    void boostInteractionForItem(HouseItem* item);
+    void doBoostItemWithDelay() override;
+    void startEngine() override;
+    void stopEngine() override;
+
+    // The first-run tutorial (tutorial.cpp)
+
+    void startTutorial(int kind) override;
+    void setForStage(int stage);
+    void endTutorial(int result);
+    /// -1 while no tutorial runs.
+    int tutorialStage() const;
+    bool isInTutorial() const;
+    /// Moves the tutorial on if it waits at this stage.
+    void completeTutorialStage(int stage);
+
+    // Visits, the studio and backstage (modes.cpp)
+
+    HouseMode mode() const { return mode_; }
+    bool isVisiting() const { return mode_ == HouseMode::visit; }
+    bool isInStudio() const { return mode_ == HouseMode::studio; }
+    bool isBackstage() const override { return mode_ == HouseMode::backstage; }
+
+    void visitFriend(Player* star);
+    void stopVisitingFriend();
+    void jamWithVisitingFriend();
+    void jamWithVisitingFriendGameFinished();
+    ObjectArray<HouseItem> getVisitingInstrumentsArray() const;
+    ObjectArray<HouseItem> getTwoRandomFriendInstruments() const;
+
+    void switchToStudioMode();
+    bool canAddFriendToStudio() const;
+    void setStudioFriends();
+    void setStudioInstruments();
+    void recordSong();
+    void HouseSceneStudioRequestWithDelay() override;
+    void stopVisitingStudio();
+    void stopVisitingStudioWithDelay() override;
+
+    void switchToBackstageMode() override;
+    void exitMiniGameMode() override;
+    void startStageWalk();
+    void stopVisitingBackstage() override;
+
+    // Panel levels: 0 is the map, bar and dock, 1 the screens, 2 the pop-ups (panel_levels.cpp)
+
+    void activateHUDLevel0() override;
+    void deactivateHUDLevel0();
+    void activateHUDLevel1();
+    void deactivateHUDLevel1AndHide(bool hide) override;
+    void activateHUDLevel2() override;
+    void deactivateHUDLevel2() override;
+
+    // The panels that are made once (panels_fixed.cpp)
+
+    StatusBarDelegate& statusBar() override;
+    void updateStatusHUDForPlayer(const Player& star) override;
+    void showFameFloat(int amount) override;
+    void showCoinFloat(int amount) override;
+    void showDollarsFloat(int amount) override;
+    void testMenuHUDStudioButtonOn() override;
+    void testMenuHUDVaroVozovOn() override;
+    void testMenuHUDFriendsBadge() override;
+    void prepareForScreenshot();
+    void finishedScreenshot();
+    void bubblesOn();
+    void bubblesOff();
+    void showMenuHUD();
+    void hideMenuHUD();
+    void showMenuHUDQuick();
+    void hideMenuHUDQuick();
+    void showShopHUD();
+    void hideShopHUD();
+    void tempShowShopHUD();
+    void tempHideShopHUD();
+    void showWardrobeHUD();
+    void hideWardrobeHUD();
+    void newBasketTotalsCoins(int coins, int cash) override;
+    void leaveWardrobeWithDelay() override;
+    void purchaseItemsWithDelay() override;
+
+    // Home screens (panels_home.cpp)
+
+    void showInteractionHUDForItem();
+    void hideInteractionHUD();
+    void showInAppHUD();
+    void showInAppHUDAtPage(int page);
+    void hideInAppHUD();
+    bool showsCashPackages() const override;
+    void loadedPackages() override;
+    void purchaseFinished() override;
+    void showSettingsHUD();
+    void hideSettingsHUD();
+    void loadedSocialProfile() override;
+    /// Page -1 is the one for whatever is open.
+    void showHelpHUDAtPage(int page, bool hideOthers = true);
+    void hideHelpHUD();
+    void showCreditsHUD();
+    void hideCreditsHUD();
+    void showObjectiveHUD();
+    void hideObjectiveHUD();
+    void showCharacterHUD();
+    void showCharacterHUDForPlayer(Player* star);
+    void hideCharacterHUD();
+    void showScreenshotHUDWithImage(Sprite* picture);
+    void hideScreenshotHUD();
+
+    // News and the phone (panels_phone.cpp)
+
+    void showNewsHUD() override;
+    void hideNewsHUD();
+    void showVaroVozovSettingsHUD();
+    void hideVaroVozovSettingsHUD();
+    void loadedVaroVozovSettings() override;
+    PhoneScreenDelegate* phoneScreen() override;
+
+    // Friends (panels_friends.cpp)
+
+    void showFriendsHUD(bool keepList);
+    void hideFriendsHUD();
+    void loadedStarFriends() override;
+    void jamAllCompleted() override;
+    FriendsScreenDelegate* friendsScreen() override;
+    void showJamGame();
+    void hideJamGame();
+
+    // The studio's screens (panels_studio.cpp)
+
+    void showStudioMenuQuick();
+    void hideStudioMenuQuick();
+    void showSongChoiceHUD();
+    void hideSongChoiceHUD();
+    void showInstrumentPickHUD();
+    void hideInstrumentPickHUD();
+    void showSongResultHUD();
+    void hideSongResultHUD();
+    void addedSong() override;
+    void showSongHistoryHUD();
+    void hideSongHistoryHUD();
+    void loadedSongs(const ObjectArray<Song>& songs) override;
+
+    // Posters (panels_posters.cpp)
+
+    void showPosterHUD();
+    void hidePosterHUD();
+    void showPosterCreateHUD(const PosterPlace& place);
+    void hidePosterCreateHUD();
+    void showPosterViewHUD();
+    void hidePosterViewHUD();
+    void loadedPosters() override;
+    PosterBrowserDelegate* posterBrowser() override;
+
+    // Pop-ups. One sent to the background is pending, and comes back (pop_ups.cpp)
+
+    void showFameLevelHUDWithLevelNum(int level, const EngineString& name, int cash) override;
+    void hideFameLevelHUD(bool toBackground);
+    void showObjectiveCompletedHUDWithRewards(const std::vector<ObjectiveReward>& rewards) override;
+    void hideObjectiveCompletedHUD(bool toBackground);
+    void showPosterIncomeHUDWithFame(int fame);
+    void hidePosterIncomeHUD(bool toBackground);
+    void showPosterCreateIncomeHUDWithFameAndCoins(int fame, int coins, int posters);
+    void hidePosterCreateIncomeHUD(bool toBackground);
+    void showJamHUDWithCoins(int coins, int friends) override;
+    void showJamHUDWithPlayer(Player* star);
+    void hideJamHUDToBackground(bool toBackground);
+
+    bool inHUDShop() const { return shopOpen_; }
+    bool inHUDWardrobe() const { return wardrobeOpen_; }
+    bool inHUDInAppPurchases() const { return inAppHUD; }
+    bool inHUDObjectiveCompleted() const { return objectiveCompletedHUD; }
+    bool inJamGame() const { return jamGameLayer; }
+
+    Ref<TileMapLayer> tileMapLayer;
+    Ref<Player> visitedPlayer;
+    Ref<Song> studioSong;
+    float friendsListScroll = 0;
+
+    // Made once
+    Ref<MenuHUDLayer> menuHUD;
+    Ref<StatusHUDLayer> statusHUD;
+    Ref<DecorHUDLayer> decorHUD;
+    Ref<WardrobeHUDLayer> wardrobeHUD;
+
+    // There while their mode lasts
+    Ref<TutorialHUDLayer> tutorialHUD;
+    Ref<VisitMenuHUDLayer> visitMenuHUD;
+    Ref<StudioMenuHUDLayer> studioMenuHUD;
+    Ref<BackstageMenuHUDLayer> backstageMenuHUD;
+
+    // Screens: there while they are open
+    Ref<FriendsHUDLayer> friendsHUD;
+    Ref<InAppHUDLayer> inAppHUD;
+    Ref<SettingsHUDLayer> settingsHUD;
+    Ref<HelpHUDLayer> helpHUD;
+    Ref<CreditsHUDLayer> creditsHUD;
+    Ref<InteractionHUDLayer> interactionHUD;
+    Ref<PosterHUDLayer> posterHUD;
+    Ref<PosterCreateHUDLayer> posterCreateHUD;
+    Ref<PosterViewHUDLayer> posterViewHUD;
+    Ref<ObjectivesHUDLayer> objectivesHUD;
+    Ref<CharacterHUDLayer> characterHUD;
+    Ref<SongHistoryHUDLayer> songHistoryHUD;
+    Ref<SongResultHUDLayer> songResultHUD;
+    Ref<SongChoiceHUDLayer> songChoiceHUD;
+    Ref<InstrumentPickHUDLayer> instrumentPickHUD;
+    Ref<NewsHUDLayer> newsHUD;
+    Ref<ScreenshotHUDLayer> screenshotHUD;
+    Ref<VaroVozovSettingsHUDLayer> varoVozovSettingsHUD;
+    Ref<JamGameLayer> jamGameLayer;
+
+    // Pop-ups: there while they are shown or pending
+    Ref<FameLevelPopUpLayer> fameLevelPopUp;
+    Ref<ObjectiveCompletedHUDLayer> objectiveCompletedHUD;
+    Ref<PosterIncomeHUDLayer> posterIncomeHUD;
+    Ref<PosterCreateIncomeHUDLayer> posterCreateIncomeHUD;
+    Ref<JamHUDLayer> jamHUD;
+
+private:
+    HouseMode mode_ = HouseMode::home;
+    bool shopOpen_ = false;
+    bool wardrobeOpen_ = false;
+    Ref<LoadingLayer> loadingLayer_;
+};
+
+class HouseScene : public Scene {
+public:
+    bool init() override;
+    HouseSceneLayer* getLayer() const { return layer_; }
+
+private:
+    Ref<HouseSceneLayer> layer_;
+};
+
+/// The one house, which exists from loading on.
+HouseSceneLayer& house();
+
+} // namespace vantor
