@@ -1,5 +1,6 @@
 #include "foundation/model/clothing_item.h"
 
+#include "engine/log.h"
 #include "foundation/common.h"
 #include "foundation/model/catalogue.h"
 
@@ -25,6 +26,10 @@ bool ClothingItem::initWithPlistIndex(int index, int layer, int variant) {
 void ClothingItem::setUpProperties() {
     if (layerId < 0 || plistIndex < 0)
         return;
+    if (layerId >= ClothingLayer::count) {
+        logLine("The wardrobe has no layer %d", layerId);
+        return;
+    }
     const ObjectDictionary& entry = catalogueItem(format("ClothingItems_%d.plist", layerId), plistIndex);
     multiColour = entry.flag("multiColour");
     level = entry.integer("level");

@@ -1,5 +1,6 @@
 #include "foundation/model/house_item.h"
 
+#include "engine/log.h"
 #include "foundation/common.h"
 #include "foundation/model/catalogue.h"
 #include "foundation/saturated.h"
@@ -72,6 +73,10 @@ const ObjectDictionary& HouseItem::catalogueEntry() const {
     static const ObjectDictionary nothing;
     if (layerId < 0 || plistIndex <= 0 || isRubbish())
         return nothing;
+    if (layerId >= HouseLayer::count) {
+        logLine("The house has no layer %d", layerId);
+        return nothing;
+    }
     return catalogueItem(format("HouseItems_%d.plist", layerId), plistIndex - 1);
 }
 
