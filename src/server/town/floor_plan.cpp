@@ -22,7 +22,7 @@ std::vector<RoomItem> FloorPlan::items() const {
             if (const auto finish = std::ranges::find(finishes, letter, &Finish::letter);
                 finish != finishes.end()) {
                 const Level level = finish->thing.layer == Layer::floors ? Level::floor : Level::lower;
-                items.push_back(placed(x, y, level, finish->thing, Facing::east, finish->colour));
+                items.push_back(placed(x, y, level, finish->thing, Facing{}, finish->colour));
             }
             ++x;
         }

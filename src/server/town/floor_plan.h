@@ -23,8 +23,8 @@ private:
     Thing(Layer inLayer, auto entry) : layer(inLayer), item(static_cast<int>(entry)) {}
 };
 
-/// As on the drawing, where the walls are to the north and the west. East and south face the player.
-enum class Facing { east, south, west, north };
+/// As on the drawing, where the walls are north and west; in the order of the game's four directions.
+enum class Facing { south, east, north, west };
 
 struct FloorPlan {
     struct Finish {

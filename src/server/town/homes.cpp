@@ -63,7 +63,7 @@ FloorPlan rehearsalLoft() {
             {8, 2, guitarAmp, south}, {9, 2, flightCase, south}, {9, 2, boombox, south},
             // Where the band rests
             {2, 6, miniFridge}, {2, 6, lavaLamp}, {2, 7, sofa}, {2, 8, recordCabinet}, {2, 8, cactus},
-            {4, 7, flightCase}, {4, 7, laptop}, {5, 9, beanbag, north, black}, {6, 7, beanbag, west, red},
+            {4, 7, flightCase}, {4, 7, laptop}, {4, 9, beanbag, north, purple}, {7, 7, beanbag, west, amber},
             {9, 5, cardboardBox, south}, {9, 8, guitarAmp, east},
         }};
 }
@@ -90,7 +90,7 @@ FloorPlan jazzLounge() {
             // The listening corner
             {2, 2, bookcase, south}, {3, 2, recordCabinet, south}, {3, 2, gramophone, south},
             {2, 5, floorLamp}, {2, 6, recordCabinet}, {2, 7, armchair, east, red}, {2, 9, jukebox},
-            {4, 7, coffeeTable}, {4, 7, gingerCat, south}, {4, 6, armchair, south, amber},
+            {4, 7, coffeeTable}, {4, 7, gingerCat, south}, {4, 5, armchair, south, amber},
             // A table for two
             {8, 6, armchair, south, black}, {8, 7, sideTable, south, black}, {8, 7, tableLamp, south, red},
             {8, 8, armchair, north, black},
@@ -169,11 +169,11 @@ FloorPlan gardenRoom() {
             // The indoor garden
             {4, 2, pottedPalm, south}, {5, 2, sideTable, south, green}, {5, 2, tulips, south},
             {6, 2, aquarium, south}, {8, 2, pottedPalm, south}, {8, 3, cactus, south},
-            {8, 4, sideTable, south, white}, {8, 4, tulips, south}, {8, 8, pottedPalm}, {8, 7, tulips},
+            {8, 4, sideTable, south, white}, {8, 4, tulips, south}, {8, 8, pottedPalm}, {8, 5, tulips},
             // Tea and tunes
             {2, 2, chestOfDrawers, south}, {2, 2, gramophone, south}, {2, 4, bookcase},
             {2, 6, armchair, east, green}, {2, 8, floorLamp}, {4, 6, coffeeTable}, {4, 6, partyCake},
-            {2, 7, gingerCat}, {6, 4, violin, south}, {7, 5, acousticGuitar, south}, {5, 8, bongos},
+            {2, 7, gingerCat}, {6, 4, violin, south}, {7, 6, acousticGuitar, south}, {5, 8, bongos},
         }};
 }
 
@@ -187,7 +187,7 @@ FloorPlan milkBar() {
          "Pccccccc",
          "Pccccccc",
          "Pccccccc"},
-        {{'T', metroTiles, teal}, {'P', polkaDots, pink}, {'c', dinerTiles}, {'r', carpet, red}},
+        {{'T', metroTiles, teal}, {'P', polkaDots, white}, {'c', dinerTiles}, {'r', carpet, red}},
         {
             // On the walls
             {1, 5, stageDoor}, {1, 3, wallClock}, {1, 7, windowWithBlind}, {3, 1, porthole},
@@ -196,7 +196,7 @@ FloorPlan milkBar() {
             {2, 2, miniFridge}, {2, 2, boombox}, {2, 3, dinerTable}, {2, 3, partyCake},
             {3, 2, recordCabinet, south}, {5, 2, jukebox, south},
             // The band
-            {6, 2, guitarAmp, south}, {8, 2, doubleBass, south}, {6, 3, electricGuitar, south},
+            {6, 2, guitarAmp, south}, {8, 2, doubleBass, south}, {6, 4, electricGuitar, south},
             {8, 4, microphone, south},
             // The booths
             {2, 6, armchair, south, red}, {2, 7, dinerTable}, {2, 7, tulips}, {2, 8, armchair, north, red},

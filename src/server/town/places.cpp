@@ -67,6 +67,7 @@ std::vector<Place::Poster> residentsPosters(std::mt19937& random) {
 std::vector<Place> placesNear(double latitude, double longitude) {
     const auto row = static_cast<int>(std::lround((latitude + 90) * neighbourhoodsPerDegree));
     const auto column = static_cast<int>(std::lround((longitude + 180) * neighbourhoodsPerDegree));
+    const std::string neighbourhood = std::to_string(row) + "-" + std::to_string(column) + "-";
     std::seed_seq seed{row, column};
     std::mt19937 random(seed);
 
@@ -74,8 +75,7 @@ std::vector<Place> placesNear(double latitude, double longitude) {
     places.reserve(kinds.size());
     for (const PlaceKind& kind : kinds)
         places.push_back(
-            {.id = "p" + std::to_string(row) + "-" + std::to_string(column) + "-" +
-                   std::to_string(places.size()),
+            {.id = neighbourhood + std::to_string(places.size()),
              .name = kind.names[below(random, kind.names.size())],
              .isOutdoors = kind.isOutdoors,
              .changeCount = (kind.stars - 1) * changesPerStar + 1 + below(random, changesPerStar / 2),
