@@ -1,0 +1,25 @@
+// The screen on which the player picks one of an item's timed practices.
+#pragma once
+
+#include "foundation/model/house_item.h"
+#include "hud/common/panel.h"
+
+namespace vantor {
+
+class InteractionHUDLayer : public Screen {
+public:
+    bool init() override;
+    /// Called once, after activate().
+    void setForItem(HouseItem* item);
+
+private:
+    void addLevelStars(int level);
+    void addBox(int box);
+    void addOffer(Node& boxNode, int box);
+    void boxButtonPressed(int box);
+    void closeButtonPressed();
+
+    ObjectArray<InteractionItem> definitions_;
+};
+
+} // namespace vantor

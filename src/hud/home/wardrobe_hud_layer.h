@@ -1,0 +1,74 @@
+// The wardrobe: the star tries on clothes from a grid, and keeps the look once the basket is paid for.
+#pragma once
+
+#include "foundation/model/clothing_item.h"
+#include "foundation/model/player.h"
+#include "foundation/ui/drag_scroll_layer.h"
+#include "hud/common/panel.h"
+
+namespace vantor {
+
+class AvatarAnimSprite;
+
+enum class WardrobeMenuMode { items, colours, skin };
+
+class WardrobeHUDLayer : public Screen, public DragScrollLayerDelegate {
+public:
+    bool init() override;
+    void activate() override;
+    void deactivate() override;
+
+    /// Starts afresh: the star's own look, totals of 0, the tops.
+    void setup();
+    void newBasketTotalsCoins(int coins, int cash);
+    void purchaseItems();
+    /// Closes the wardrobe and drops whatever was not bought.
+    void leaveWardrobe();
+
+    void scrollViewTouchEnded(Point point) override;
+
+private:
+    // The frame and the purchase (wardrobe_hud_layer.cpp)
+    void addTabs();
+    void shopTabButtonPressed(int tab);
+    void showTabSelected(int tab);
+    void rotateButtonPressed(bool clockwise);
+    void setCostLabels();
+    void tryOnClothingItem(ClothingItem* item);
+    void takeOff(int layer);
+    void lookChanged();
+    void tickButtonPressed();
+    void closeButtonPressed();
+    void purchaseBarButtonPressed();
+
+    // The grids (wardrobe_grids.cpp)
+    void makeMenuForType(int layer);
+    void makeColourMenuForIndex(int plistIndex, int layer);
+    void makeSkinColourMenu();
+    void beginGrid(WardrobeMenuMode mode, int cellCount);
+    Node* addCell(ClothingItem* item, Node* picture);
+    void colourBackButtonPressed();
+    void userTouchedItemAtIndex(int cell);
+    void userTouchedColourAtIndex(int cell);
+    void userTouchedSkinColourAtIndex(int cell);
+
+    Ref<DragScrollLayer> scrollList_;
+    Ref<Sprite> tabMarker_;
+    Ref<Menu> cornerMenu_;
+    Ref<Label> coinCostLabel_;
+    Ref<Label> cashCostLabel_;
+    Ref<AvatarAnimSprite> avatar_;
+
+    WardrobeMenuMode mode_ = WardrobeMenuMode::items;
+    int clothingLayer_ = ClothingLayer::tops;
+    int columns_ = 0;
+    /// Top row first. A skin tone, and the cell that takes a layer off, hold no item.
+    ObjectArray<ClothingItem> cells_;
+
+    Ref<Player> look_ = make<Player>();
+    bool changed_ = false;
+    int basketCoins_ = 0;
+    int basketCash_ = 0;
+};
+
+} // namespace vantor
