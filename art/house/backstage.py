@@ -1,7 +1,7 @@
 """Backstage. Its props stand on the tiles that cannot be walked on, and the way to the stage leaves by tile (2, 6)."""
 
 from kit.palette import BLUE, CREAM, DUSK, GOLD, GREEN, INK, PINK, RED, TEAL, VIOLET, WHITE, light, shade
-from kit.svg import Picture, circle, clip, ellipse, line, linear, path, place, polygon, radial, rect
+from kit.svg import Picture, blur, circle, clip, ellipse, line, linear, path, place, polygon, rect
 
 from . import fittings, furniture, ornaments, surfaces, tables
 from .materials import BRASS, BRIGHTS, CHARCOAL, CRIMSON, LACQUER, LAMPLIGHT, STEEL
@@ -162,10 +162,10 @@ def floor_marks():
     )
     cable = "M 214 106 C 226 150 190 170 210 200 S 290 190 300 150"
     return [
-        dot(230, 230, 120, radial((0, LAMPLIGHT, 0.3), (1, LAMPLIGHT, 0))),
+        blur(22, dot(225, 215, 85, LAMPLIGHT, opacity=0.2)),
         rect(112, 112, 92, 50, TEAL, 22, width=0.7),
         rect(117, 117, 82, 40, None, 18, stroke=CREAM, width=1, stroke_dasharray="4 3"),
-        spill,
+        blur(5, spill),
         chevrons,
         red_carpet,
         stroke(cable, INK, 1.6),
