@@ -10,8 +10,8 @@ set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 add_compile_options(-Wall -Wextra -Wnon-virtual-dtor -Woverloaded-virtual -Werror -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
-    # GCC 12 reports overlaps that cannot happen in optimised std::string concatenation.
-    add_compile_options(-Wno-restrict -fno-semantic-interposition)
+    # GCC 12 reports overlaps and overruns that cannot happen in optimised std::string concatenation.
+    add_compile_options(-Wno-restrict -Wno-stringop-overflow -Wno-array-bounds -fno-semantic-interposition)
 endif()
 
 if(VANTOR_SANITIZE)
