@@ -1,4 +1,5 @@
 // What the Java host calls: the library's loading, and the native methods of its classes.
+#include "app/native_init.h"
 #include "engine/resources.h"
 #include "foundation/platform/native_entries.h"
 #include "foundation/storage/file_operation.h"
@@ -41,6 +42,11 @@ JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
     if (const std::string data = systemProperty(*env, "vantor.data"); !data.empty())
         FileOperation::setDataDirectory(data);
     return JNI_VERSION_1_6;
+}
+
+JNIEXPORT void JNICALL Java_com_vantor_game_VantorRenderer_nativeInit(JNIEnv*, jclass, jint width,
+                                                                      jint height) {
+    nativeInit(width, height);
 }
 
 JNIEXPORT void JNICALL Java_com_vantor_game_VantorActivity_connectorCompleteWithData(JNIEnv* env, jclass,

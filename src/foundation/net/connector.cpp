@@ -69,7 +69,7 @@ void Connector::connectorCompleteConnectionWithData(const EngineString& reply) {
         return;
     reply_ = reply;
     auto fault = faultOf(reply_);
-    if (!fault && !execute())
+    if (!fault && replyWanted_ && !execute())
         fault = ConnectorFailureCode::unreadableReply;
 
     ConnectorQueueDelegate* queue = queue_.get();

@@ -55,6 +55,10 @@ void AlertView::alertViewButtonPressedWithID(AlertId alertId, int buttonId) {
     }
 }
 
+bool AlertView::awaitsAnswer(AlertId id) {
+    return currentAlert && currentAlert->alertId_ == id && currentAlert->delegate_.get();
+}
+
 void AlertView::showLoading() {
     AlertViewInterface::cross_showLoadingDialog();
 }

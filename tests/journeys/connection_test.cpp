@@ -1,0 +1,180 @@
+// Refusals, failures, bad replies, logouts and the way back from the background.
+#include "engine/sound_engine.h"
+#include "foundation/platform/native_entries.h"
+#include "support/game_test.h"
+
+namespace vantor::test {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+class Connection : public GameTest {
+protected:
+    int storedCoins() { return askServer("getPlayer.php")[0]["coins"].integer(); }
+    bool houseAnswers() {
+        tap("hud_icon_shop.png");
+        const bool opened = house().inHUDShop();
+        pressBack();
+        return opened;
+    }
+};
+
+TEST_F(Connection, ARefusedOrUnreadableStartUpReturnsToTheList) {
+    addSavedStar({.name = "Ann", .coins = 50});
+    launch();
+    const std::tuple<const char*, const char*, AlertId> cases[] = {
+        {"login.php", R"({"login":-1})", AlertId::startupUpdateRequired},
+        {"login.php", R"({"login":0})", AlertId::startupLoginRefused},
+        {"login.php", R"({"login":1})", AlertId::resync},
+        {"getPlayer.php", "[]", AlertId::startupNoPlayer},
+        {"getPlayer.php", R"([{"user_id":"7","timestamp":"1","now":"1","coins":"9"}])", AlertId::resync},
+    };
+    for (const auto& [script, reply, alert] : cases) {
+        host.replyNext(script, reply);
+        tap("Ann");
+        answerAlert(alert);
+        EXPECT_FALSE(showsKey("Loading_LoadingPad")) << reply;
+    }
+    logIn("Ann");
+    EXPECT_EQ(core().player->coins, 50);
+}
+
+TEST_F(Connection, AFailureAtAnyStepOfTheStartUpIsToldAndDoublesNothing) {
+    enterHouse({.name = "Ann"});
+    askServer("addStorage.php", R"([{"item_id":3, "layer_id":0, "colour":-1, "clothes":0}])");
+    for (const char* script :
+         {"login.php", "getPlayer.php", "getRoomItems.php", "getAllFriends.php", "getStorage.php",
+          "getInteractions.php", "getAllPosters.php", "getObjectives.php", "getStoreItems.php",
+          "getSongNews.php", "spm_getVaroVozovSettings.php"}) {
+        SCOPED_TRACE(script);
+        pressBack();
+        answerAlert(AlertId::quitHouse, confirmButton);
+        host.failNext(script);
+        tap("Ann");
+        answerAlert(AlertId::resync);
+        logIn("Ann");
+        closeNewsAndPopUps();
+        EXPECT_EQ(house().houseStorageItems().size(), 1u);
+        EXPECT_EQ(core().clothesStorage.size(), 6u);
+    }
+}
+
+TEST_F(Connection, AnEmptyFriendsListIsAskedForThreeTimes) {
+    host.replyNext("getAllFriends.php", "[]", 10);
+    enterHouse();
+    EXPECT_EQ(std::ranges::count(host.scripts(), "getAllFriends.php"), 3);
+    EXPECT_TRUE(core().friends.empty());
+}
+
+TEST_F(Connection, OddValuesAndOneBadEntryAreSurvived) {
+    host.tamper = [](const Request& request, std::string& reply) {
+        if (request.script == "getPlayer.php")
+            reply.insert(2, R"("house_size":"99","fame":"-5",)");
+        if (request.script == "getAllFriends.php")
+            reply.insert(1, R"({"user_id":"8"},)");
+    };
+    enterHouse();
+    EXPECT_EQ(core().player->houseSize, 10);
+    EXPECT_EQ(core().player->fameLevel, -1);
+    EXPECT_EQ(core().friends.at(0)->userId, "563");
+    EXPECT_FALSE(core().isStarFriendAlreadyFriend("8"));
+}
+
+TEST_F(Connection, InTheHouseAFailedRequestIsSentAgain) {
+    enterHouse();
+    host.failNext("updatePlayer.php");
+    core().givePlayerCoins(10);
+    settle();
+    EXPECT_EQ(storedCoins(), 0);
+    answerAlert(AlertId::resync);
+    EXPECT_EQ(storedCoins(), 10);
+
+    // An alert that takes the resync alert's place must not leave the queue waiting for ever.
+    host.failNext("updatePlayer.php");
+    core().givePlayerCoins(10);
+    settle();
+    notice("Generic_Error_Title", text("Generic_Error_Title"));
+    core().givePlayerCoins(10);
+    settle();
+    EXPECT_EQ(storedCoins(), 30);
+}
+
+TEST_F(Connection, TheForegroundChainIsShorterAndCanBeTriedAgain) {
+    enterHouse();
+    goToBackground();
+    EXPECT_EQ(SoundEngine::sharedEngine().backgroundMusic(), "");
+    host.requests.clear();
+    host.replyNext("login.php", R"({"login":0})");
+    comeToForeground();
+    answerAlert(AlertId::foregroundLoginRefused);
+    EXPECT_THAT(host.scripts(), ElementsAre("login.php", "login.php", "getPlayer.php", "getAllFriends.php",
+                                            "getAllPosters.php", "getSongNews.php"));
+    closeNewsAndPopUps();
+    EXPECT_FALSE(core().isWakingUp);
+    EXPECT_TRUE(houseAnswers());
+}
+
+TEST_F(Connection, ADroppedForegroundChainLeavesAHouseThatAnswers) {
+    enterHouse();
+    goToBackground();
+    host.failNext("getAllPosters.php", 4);
+    comeToForeground();
+    answerAlert(AlertId::resync);
+    answerAlert(AlertId::manyTimeouts);
+    closeNewsAndPopUps();
+    EXPECT_FALSE(showsKey("Loading_LoadingPad2"));
+    EXPECT_TRUE(houseAnswers());
+}
+
+TEST_F(Connection, TheBackgroundIsHarmlessBeforeTheHouseExists) {
+    startGame();
+    goToBackground();
+    comeToForeground();
+    waitUntil([] { return hasButton("Generic_Continue"); });
+    EXPECT_TRUE(host.requests.empty());
+}
+
+TEST_F(Connection, WhatWasQueuedAtALogoutIsStoredAndItsRepliesGoNowhere) {
+    enterHouse();
+    host.holdAnswers = true;
+    core().givePlayerCoins(10);
+    core().server_getAllFriends();
+    pressBack();
+    answerAlert(AlertId::quitHouse, confirmButton);
+    host.holdAnswers = false;
+    settle();
+    EXPECT_EQ(storedCoins(), 10);
+    EXPECT_TRUE(core().friends.empty());
+    EXPECT_EQ(core().currentScene, SceneId::start);
+}
+
+TEST_F(Connection, APurchaseIsConfirmedOnlyWhileAStarIsThereToCredit) {
+    addSavedStar({.name = "Ann"});
+    launch();
+    native::iapPurchaseComplete("starcoins1");
+    EXPECT_THAT(host.calls, Not(Contains("confirm starcoins1")));
+
+    logIn("Ann");
+    for (const char* product : {"starcoins1", "gold", "Starcoins1"})
+        native::iapPurchaseComplete(product);
+    settle();
+    EXPECT_THAT(host.calls, Contains("confirm starcoins1"));
+    EXPECT_EQ(storedCoins(), 10000);
+    EXPECT_EQ(std::ranges::count(host.scripts(), "addToLog.php"), 1);
+}
+
+TEST_F(Connection, TextsAreEscapedAndTheProfileIsAskedForThreeTimes) {
+    enterHouse();
+    core().player->email = R"(a"b\c@d.e)";
+    core().server_setPlayer();
+    host.socialNetworkDown = true;
+    core().getFacebookName();
+    settle();
+    EXPECT_EQ(askServer("getPlayer.php")[0]["email"].text(), R"(a"b\c@d.e)");
+    EXPECT_EQ(std::ranges::count(host.calls, "socialProfile"), 3);
+}
+
+} // namespace
+} // namespace vantor::test

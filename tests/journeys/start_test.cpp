@@ -1,0 +1,123 @@
+// From the launch to a logged-in star.
+#include "engine/sound_engine.h"
+#include "support/game_test.h"
+#include "world/start/menu_scene_layer.h"
+
+namespace vantor::test {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAreArray;
+using testing::MatchesRegex;
+
+TEST(StarName, HasTwoToTwelvePlainCharacters) {
+    for (const char* name : {"Al", " Al", "Twelve chars"})
+        EXPECT_TRUE(isValidStarName(name)) << name;
+    for (const char* name : {"", "A", "  ", "Thirteen char", "Zoé", "O'Hara", "a_b"})
+        EXPECT_FALSE(isValidStarName(name)) << name;
+}
+
+class StartScreens : public BilingualGameTest {};
+IN_BOTH_LANGUAGES(StartScreens);
+
+TEST_P(StartScreens, TheLimousineTheTitleAndANewStar) {
+    startGame();
+    wait(1.6);
+    picture("limo");
+    waitUntil([] { return hasButton("Generic_Continue"); });
+    wait(1.2);
+    picture("title");
+    tap("Generic_Continue");
+    wait(0.4);
+
+    tap("Intro_FirstPlay_Create");
+    answerAlert(AlertId::invalidEntry);
+    picture("create-star");
+    createStar("Nova");
+
+    EXPECT_THAT(host.requests[0].body,
+                MatchesRegex(R"(\{"starname":"Nova", "password":"[A-Z0-9]{10}", "ismale":"0"\})"));
+    EXPECT_THAT(host.requests[1].body,
+                testing::HasSubstr(GetParam() == Language::french ? R"("fr")" : R"("en")"));
+    EXPECT_THAT(
+        std::span(host.requests).first(5),
+        testing::ElementsAre(testing::Field(&Request::url, "https://game.test/android/api7/createUser.php"),
+                             testing::Field(&Request::url, "https://game.test/android/api7/login.php"),
+                             testing::Field(&Request::url, "http://game.test/android/api7/getPlayer.php"),
+                             testing::Field(&Request::script, "addStorage.php"),
+                             testing::Field(&Request::script, "setRoomItems.php")));
+    EXPECT_EQ(house().tutorialStage(), 0);
+    EXPECT_EQ(core().clothesStorage.size(), 6u);
+    EXPECT_EQ(askServer("getPlayer.php")[0]["dollars"].integer(), 1);
+    EXPECT_FALSE(core().isStartingUp);
+}
+
+TEST_P(StartScreens, ASavedStarRunsTheWholeChain) {
+    for (const char* name : {"Ziggy", "Luna Belle", "MC Wombat 99"})
+        addSavedStar({.name = name, .fame = 120});
+    launch();
+    picture("choose-star");
+
+    // Each reply moves the bar on; it is read while the next request waits.
+    host.holdAnswers = true;
+    tap("Luna Belle");
+    tap("Ziggy"); // too late
+    std::vector<int> progress;
+    while (core().currentScene == SceneId::start) {
+        const int percent =
+            static_cast<int>(std::lround(spritesShowing("studio_progress_full.png").at(0)->scaleX() * 100));
+        if (progress.empty() || progress.back() != percent)
+            progress.push_back(percent);
+        if (percent == 60)
+            picture("login");
+        host.holdAnswers = false;
+        ASSERT_TRUE(host.deliverOne());
+        host.holdAnswers = true;
+        wait(0.4);
+    }
+
+    EXPECT_THAT(progress, ElementsAreArray({0, 20, 30, 40, 50, 60, 70, 80, 90, 98}));
+    EXPECT_THAT(
+        host.scripts(),
+        ElementsAreArray({"login.php", "getPlayer.php", "getRoomItems.php", "getAllFriends.php",
+                          "getStorage.php", "getStorage.php", "getInteractions.php", "getAllPosters.php",
+                          "getObjectives.php", "setObjectives.php", "getStoreItems.php", "getSongNews.php",
+                          "spm_getVaroVozovSettings.php", "updatePlayer.php"}));
+    EXPECT_EQ(core().player->name, "Luna Belle");
+    EXPECT_EQ(core().player->fameBarLow, 100);
+    EXPECT_EQ(core().player->fameBarHigh, 200);
+    EXPECT_EQ(SoundEngine::sharedEngine().backgroundMusic(), "theme_loop_stereo_64kbps.mp3");
+}
+
+using StarList = GameTest;
+
+TEST_F(StarList, HoldsFiveStarsAndDeletesThemInEditMode) {
+    const std::array names{"Ann", "Bob", "Cy", "Di", "Ed"};
+    for (const char* name : names)
+        addSavedStar({.name = name});
+    launch();
+    tap("Intro_ChooseCreatePlayer");
+    answerAlert(AlertId::tooManyLogins);
+
+    tap("Edit");
+    tap("Cy");
+    tap("Done");
+    tap("Intro_ChooseCreatePlayer");
+    tap("friends_button_back.png");
+    launch();
+    EXPECT_FALSE(shows("Cy"));
+
+    tap("Edit");
+    for (const char* name : {"Ann", "Bob", "Di", "Ed"})
+        tap(name);
+    EXPECT_TRUE(showsKey("Intro_CreateAStar"));
+    EXPECT_FALSE(hasButton("friends_button_back.png"));
+    EXPECT_TRUE(host.requests.empty());
+
+    pressBack();
+    answerAlert(AlertId::quitGame, confirmButton);
+    EXPECT_THAT(host.calls, Contains("quit"));
+}
+
+} // namespace
+} // namespace vantor::test

@@ -1,0 +1,293 @@
+#include "support/game_driver.h"
+
+#include "app/native_init.h"
+#include "engine/director.h"
+#include "engine/log.h"
+#include "engine/resources.h"
+#include "engine/sound_engine.h"
+#include "engine/text_field.h"
+#include "engine/tiled_map.h"
+#include "engine/touch_dispatcher.h"
+#include "foundation/platform/native_entries.h"
+#include "foundation/platform/random.h"
+#include "foundation/storage/file_operation.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace vantor::test {
+namespace {
+
+constexpr double slideSeconds = 0.4;
+constexpr double backKeyPause = 2;
+
+std::filesystem::path makeDataFolder() {
+    std::string pattern = std::filesystem::temp_directory_path() / "vantor-test-XXXXXX";
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot make " + pattern);
+    return pattern;
+}
+
+TouchDispatcher& fingers() {
+    return TouchDispatcher::sharedDispatcher();
+}
+
+bool isUnderButton(Point point) {
+    return std::ranges::any_of(buttons(),
+                               [=](const MenuItem* item) { return screenBox(*item).contains(point); });
+}
+
+} // namespace
+
+GameDriver::GameDriver(Language language, std::uint32_t seed)
+    : dataFolder(makeDataFolder()), host(dataFolder), language_(language) {
+    setVerbose(std::getenv("VANTOR_VERBOSE") != nullptr);
+    resources::setRoot(VANTOR_ASSETS);
+    FileOperation::setDataDirectory(dataFolder);
+    Host::setCurrent(&host);
+    fixRandom(seed);
+    setMissingObserver([this](const std::string& report) { missing.push_back(report); });
+    SoundEngine::sharedEngine().setEffectObserver(
+        [this](const std::string& file) { effectsPlayed.push_back(file); });
+    launchSettings() = {.serverAddress = "http://game.test", .language = language};
+    Common::sharedCommon().language = language;
+}
+
+GameDriver::~GameDriver() {
+    nativeShutdown();
+    SoundEngine::sharedEngine().setEffectObserver({});
+    setMissingObserver({});
+    Host::setCurrent(nullptr);
+    host.server.reset();
+    std::filesystem::remove_all(dataFolder);
+}
+
+void GameDriver::fail(const std::string& what) const {
+    std::string alerts;
+    for (const ShownAlert& alert : host.alerts)
+        alerts += format("\nalert %d: %s: %s", alert.id, alert.title, alert.message);
+    throw std::runtime_error(what + "\n" + describeScreen() + alerts);
+}
+
+// Getting to the house
+
+void GameDriver::startGame() {
+    nativeShutdown();
+    host.forgetSession();
+    nativeInit(960, 640);
+}
+
+void GameDriver::launch() {
+    startGame();
+    wait(4.5);
+    tap("Generic_Continue");
+    wait(0.4);
+}
+
+std::string GameDriver::addSavedStar(StarSetup setup) {
+    if (setup.password.empty())
+        setup.password = Player::generatePassword();
+    std::string id = host.server->addStar(setup);
+    const auto table = make<LoginsTable>();
+    if (id.empty() || !table->open() || !table->insert({id, setup.password, setup.name}))
+        fail("cannot add the star " + setup.name);
+    return id;
+}
+
+void GameDriver::createStar(const std::string& name, bool isMale) {
+    tapAt({240, 214});
+    type(name);
+    tap(isMale ? "create_male_on.png" : "create_female_off.png");
+    tap("Intro_FirstPlay_Create");
+    if (core().currentScene != SceneId::house)
+        fail("the new star did not reach its house");
+}
+
+void GameDriver::logIn(const std::string& name) {
+    tap(name);
+    if (core().currentScene != SceneId::house)
+        fail(name + " did not reach the house");
+}
+
+void GameDriver::closeNewsAndPopUps() {
+    const HouseSceneLayer& home = house();
+    for (int closed = 0; closed < 100; ++closed) {
+        if (home.fameLevelPopUp || home.objectiveCompletedHUD || home.posterIncomeHUD ||
+            home.posterCreateIncomeHUD || home.jamHUD) {
+            tap("Generic_Continue");
+        } else if (home.newsHUD) {
+            tap("shop_icon_tick.png");
+            if (!host.alerts.empty())
+                answerAlert(AlertId::newsNotCollected, confirmButton);
+        } else {
+            return;
+        }
+    }
+    fail("the pop-ups do not close");
+}
+
+std::string GameDriver::enterHouse(const StarSetup& setup) {
+    std::string id = addSavedStar(setup);
+    launch();
+    logIn(setup.name);
+    closeNewsAndPopUps();
+    return id;
+}
+
+void GameDriver::logInAgain() {
+    settle();
+    const std::string name = core().player->name;
+    launch();
+    logIn(name);
+    closeNewsAndPopUps();
+}
+
+// Time
+
+void GameDriver::frame() {
+    host.deliverOne();
+    host.now += 1.0 / 60;
+    Director::sharedDirector().step();
+}
+
+void GameDriver::wait(double seconds) {
+    for (long left = std::lround(seconds * 60); left > 0; --left)
+        frame();
+}
+
+void GameDriver::settle() {
+    do {
+        waitUntil([this] { return !host.hasAnswersWaiting(); });
+        wait(slideSeconds);
+    } while (host.hasAnswersWaiting());
+}
+
+void GameDriver::waitUntil(const std::function<bool()>& condition, double mostSeconds) {
+    for (long left = std::lround(mostSeconds * 60); !condition(); --left) {
+        if (left <= 0)
+            fail("waited in vain");
+        frame();
+    }
+}
+
+void GameDriver::skipTime(double seconds) {
+    host.now += seconds;
+    wait(0.5);
+    settle();
+}
+
+void GameDriver::goToBackground() {
+    fingers().cancelTouches();
+    currentApplication()->applicationDidEnterBackground();
+}
+
+void GameDriver::comeToForeground() {
+    currentApplication()->applicationWillEnterForeground();
+    settle();
+}
+
+// The player's hands
+
+void GameDriver::tap(const std::string& name, int nth) {
+    const auto found = buttonsNamed(name);
+    if (nth >= std::ssize(found))
+        fail("no button " + name);
+    tapAt(screenBox(*found[nth]).centre());
+}
+
+void GameDriver::tapAt(Point point) {
+    touch(point);
+    settle();
+}
+
+void GameDriver::tapTile(Tile tile) {
+    const auto isInReach = [&] {
+        const Point point = screenPointOf(tile);
+        return Rect{5, 5, 470, 310}.contains(point) && !isUnderButton(point);
+    };
+    for (const Point spot : {Point{240, 130}, Point{150, 110}, Point{330, 110}, Point{240, 90}}) {
+        if (isInReach())
+            break;
+        const Point hold = isUnderButton({400, 150}) ? Point{80, 150} : Point{400, 150};
+        drag(hold, hold + spot - screenPointOf(tile));
+    }
+    if (!isInReach())
+        fail(format("tile %d, %d is out of reach", tile.x, tile.y));
+    tapAt(screenPointOf(tile));
+}
+
+void GameDriver::pressBack() {
+    host.now += backKeyPause;
+    fingers().keyBackClicked();
+    settle();
+}
+
+ShownAlert GameDriver::answerAlert(int button) {
+    if (host.alerts.empty())
+        fail("no alert to answer");
+    ShownAlert alert = host.alerts.front();
+    host.alerts.pop_front();
+    native::alertViewDidSelectButton(static_cast<int>(alert.id), button);
+    settle();
+    return alert;
+}
+
+ShownAlert GameDriver::answerAlert(AlertId id, int button) {
+    if (host.alerts.empty() || host.alerts.front().id != id)
+        fail(format("alert %d is not the one to answer", id));
+    return answerAlert(button);
+}
+
+void GameDriver::touch(Point point) {
+    if (!host.alerts.empty())
+        fail("an alert is in the way");
+    fingers().touchBegan({0, point});
+    fingers().touchEnded({0, point});
+    frame();
+}
+
+void GameDriver::drag(Point from, Point to, int frames) {
+    fingers().touchBegan({0, from});
+    for (int i = 1; i <= frames; ++i) {
+        frame();
+        const TouchDispatcher::Finger finger{0, from + (to - from) * (static_cast<float>(i) / frames)};
+        fingers().touchesMoved({&finger, 1});
+    }
+    fingers().touchEnded({0, to});
+    frame();
+}
+
+void GameDriver::pinch(float spread) {
+    fingers().pinch(screenCentre, spread);
+    frame();
+}
+
+void GameDriver::type(const std::string& text) {
+    if (!Keyboard::sharedKeyboard().attachedField())
+        fail("no field has the keyboard");
+    Keyboard::sharedKeyboard().insertText(text);
+    frame();
+}
+
+// Looking
+
+Point GameDriver::screenPointOf(Tile tile) const {
+    const auto maps = visible<TiledMap>();
+    if (maps.empty())
+        fail("no map on the screen");
+    return maps[0]->convertToWorldSpace(maps[0]->layer(0)->positionAt(tile.y, tile.x) + Point{40, 20});
+}
+
+void GameDriver::picture(const std::string& name) const {
+    const auto folder = std::filesystem::path(VANTOR_SCREENS) / (language_ == Language::french ? "fr" : "en");
+    std::filesystem::create_directories(folder);
+    if (!Director::sharedDirector().saveScreenshot(folder / (name + ".png")))
+        fail("cannot save the picture " + name);
+}
+
+Json GameDriver::askServer(const std::string& script, const std::string& body) {
+    return Json::parse(host.server->handle(script, body, host.session).body);
+}
+
+} // namespace vantor::test
