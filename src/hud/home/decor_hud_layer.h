@@ -2,48 +2,38 @@
 #pragma once
 
 #include "foundation/model/house_item.h"
-#include "foundation/ui/drag_scroll_layer.h"
-#include "hud/common/panel.h"
+#include "hud/home/counter.h"
 
 namespace vantor {
 
 struct PriceTag;
 
 /// It only marks the items as owned, too dear or out of reach; the house does the buying.
-class DecorHUDLayer : public Screen, public DragScrollLayerDelegate {
+class DecorHUDLayer : public Counter {
 public:
     bool init() override;
     void activate() override;
-    void deactivate() override;
 
     /// Opens on the instruments.
     void setup();
     /// Brings the counts and prices of the row on show up to date.
     void resetAfterBuy();
 
-    void scrollViewTouchEnded(Point point) override;
-
 private:
-    void addTabs();
-    void shopTabButtonPressed(int tab);
-    void showTabSelected(int tab);
+    void shopTabButtonPressed(int tab) override;
     void purchaseBarButtonPressed();
     void closeButtonPressed();
-    void colourBackButtonPressed();
 
     void makeMenuForType(int type);
     void makeMenuForExpansion();
     void makeColourMenuForIndex(int plistIndex, int layer);
-    void beginRow();
-    Node* addCell(HouseItem* item, Node* picture, const PriceTag& tag);
-    void endRow(const std::string& cornerPicture, Handler handler);
+    void beginRow(bool showsColours);
+    Node* addCell(HouseItem* item, const PriceTag& tag);
 
-    void userTouchedItemAtIndex(int index);
-    void userTouchedColourAtIndex(int index);
+    void listTapped(Point point) override;
+    void userTouchedItem(HouseItem* item);
 
-    Ref<DragScrollLayer> scrollList_;
-    Ref<Sprite> tabMarker_;
-    Ref<Menu> cornerMenu_;
+    /// The tab on show, also while its row has given way to the colours of one item.
     int type_ = ShopType::instruments;
     bool showsColours_ = false;
     ObjectArray<HouseItem> items_;

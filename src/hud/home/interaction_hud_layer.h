@@ -14,8 +14,9 @@ public:
 
 private:
     void addLevelStars(int level);
-    void addBox(int box);
-    void addOffer(Node& boxNode, int box);
+    Build<Node> makeBox(int box);
+    /// Why the practice cannot be picked; empty when it can.
+    EngineString lockOn(int box) const;
     void boxButtonPressed(int box);
     void closeButtonPressed();
 

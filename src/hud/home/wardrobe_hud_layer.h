@@ -3,8 +3,7 @@
 
 #include "foundation/model/clothing_item.h"
 #include "foundation/model/player.h"
-#include "foundation/ui/drag_scroll_layer.h"
-#include "hud/common/panel.h"
+#include "hud/home/counter.h"
 
 namespace vantor {
 
@@ -12,11 +11,9 @@ class AvatarAnimSprite;
 
 enum class WardrobeMenuMode { items, colours, skin };
 
-class WardrobeHUDLayer : public Screen, public DragScrollLayerDelegate {
+class WardrobeHUDLayer : public Counter {
 public:
     bool init() override;
-    void activate() override;
-    void deactivate() override;
 
     /// Starts afresh: the star's own look, totals of 0, the tops.
     void setup();
@@ -25,18 +22,15 @@ public:
     /// Closes the wardrobe and drops whatever was not bought.
     void leaveWardrobe();
 
-    void scrollViewTouchEnded(Point point) override;
-
 private:
-    // The frame and the purchase (wardrobe_hud_layer.cpp)
-    void addTabs();
-    void shopTabButtonPressed(int tab);
-    void showTabSelected(int tab);
+    // The frame, trying on and buying (wardrobe_hud_layer.cpp)
+    void shopTabButtonPressed(int tab) override;
     void rotateButtonPressed(bool clockwise);
-    void setCostLabels();
     void tryOnClothingItem(ClothingItem* item);
     void takeOff(int layer);
+    void chooseSkinColour(int tone);
     void lookChanged();
+    bool isShortOfMoney() const;
     void tickButtonPressed();
     void closeButtonPressed();
     void purchaseBarButtonPressed();
@@ -46,15 +40,11 @@ private:
     void makeColourMenuForIndex(int plistIndex, int layer);
     void makeSkinColourMenu();
     void beginGrid(WardrobeMenuMode mode, int cellCount);
-    Node* addCell(ClothingItem* item, Node* picture);
-    void colourBackButtonPressed();
-    void userTouchedItemAtIndex(int cell);
-    void userTouchedColourAtIndex(int cell);
-    void userTouchedSkinColourAtIndex(int cell);
+    Node* addCell(Node* picture, ClothingItem* item = nullptr);
+    void addClothingCell(ClothingItem* item);
+    void listTapped(Point point) override;
+    void userTouchedItem(ClothingItem* item);
 
-    Ref<DragScrollLayer> scrollList_;
-    Ref<Sprite> tabMarker_;
-    Ref<Menu> cornerMenu_;
     Ref<Label> coinCostLabel_;
     Ref<Label> cashCostLabel_;
     Ref<AvatarAnimSprite> avatar_;

@@ -1,0 +1,23 @@
+// The little tag under everything in the shop and the wardrobe: a price, "Owned", or what keeps it locked.
+#pragma once
+
+#include "engine/build.h"
+
+namespace vantor {
+
+struct PriceTag {
+    enum class Kind { owned, locked, coins, cash };
+
+    Kind kind = Kind::coins;
+    EngineString caption;
+    /// Written in red.
+    bool tooDear = false;
+
+    bool isLocked() const { return kind == Kind::locked; }
+    bool operator==(const PriceTag&) const = default;
+};
+
+/// Anchored at its bottom left corner. A price is aligned as asked beside its emblem; words are centred.
+Build<Sprite> priceTag(const PriceTag& tag, TextAlignment priceAlignment);
+
+} // namespace vantor
