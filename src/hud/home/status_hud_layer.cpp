@@ -113,7 +113,7 @@ void StatusHUDLayer::addObjectiveAssistant() {
 void StatusHUDLayer::activate() {
     Panel::activate();
     canOpenScreen_ = true;
-    if (house().mode() == HouseMode::home && !house().tileMapLayer->isItemMenuOpen()) {
+    if (house().mode() == HouseMode::home && house().tileMapLayer->itemMenuState() == ItemMenuState::none) {
         allowScreenshots(true);
         allowIAPs(true);
     }

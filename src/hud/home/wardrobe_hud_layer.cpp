@@ -169,7 +169,7 @@ void WardrobeHUDLayer::purchaseItems() {
     if (!house().inHUDWardrobe() || isShortOfMoney())
         return;
     core().player->getStlyeFromPlayer(*look_);
-    house().tileMapLayer->avatar()->getChoicesFromPlayer(*core().player);
+    house().tileMapLayer->avatar->getChoicesFromPlayer(*core().player);
     core().server_setPlayer();
     core().givePlayerCoins(-basketCoins_);
     core().givePlayerDollars(-basketCash_);
