@@ -11,6 +11,7 @@
 #include "foundation/platform/native_entries.h"
 #include "foundation/platform/random.h"
 #include "foundation/storage/file_operation.h"
+#include "foundation/ui/drag_scroll_layer.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -36,6 +37,16 @@ TouchDispatcher& fingers() {
 bool isUnderButton(Point point) {
     return std::ranges::any_of(buttons(),
                                [=](const MenuItem* item) { return screenBox(*item).contains(point); });
+}
+
+const Node* findPicture(const Node& node, const std::string& picture) {
+    if (const auto* shown = dynamic_cast<const Sprite*>(&node); shown && shown->pictureName() == picture)
+        return shown;
+    for (const Node* child : node.children()) {
+        if (const Node* found = findPicture(*child, picture))
+            return found;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -215,6 +226,23 @@ void GameDriver::tapTile(Tile tile) {
     if (!isInReach())
         fail(format("tile %d, %d is out of reach", tile.x, tile.y));
     tapAt(screenPointOf(tile));
+}
+
+void GameDriver::tapGoods(const std::string& frame, int nth) {
+    std::vector<Node*> cells;
+    for (const DragScrollLayer* list : visible<DragScrollLayer>()) {
+        for (Node* cell : list->children()) {
+            if (list->isActive() && findPicture(*cell, frame))
+                cells.push_back(cell);
+        }
+    }
+    if (nth >= std::ssize(cells))
+        fail("no goods " + frame);
+    const auto middle = [&] { return screenBox(*findPicture(*cells[nth], frame)).centre(); };
+    constexpr int mostDrags = 20;
+    for (int drags = 0; drags < mostDrags && (middle().x < 140 || middle().x > 450); ++drags)
+        drag({300, 40}, {middle().x < 140 ? 450 : 150, 40}, 1);
+    tapAt(middle());
 }
 
 void GameDriver::pressBack() {

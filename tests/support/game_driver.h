@@ -57,6 +57,9 @@ public:
     void tapAt(Point point);
     /// Drags the map first if the tile is off the screen or under a button.
     void tapTile(Tile tile);
+    /// An item of the shop or the wardrobe by its frame, dragged into view first; `nth` picks among its
+    /// colours.
+    void tapGoods(const std::string& frame, int nth = 0);
     void pressBack();
     /// Answers the oldest alert, and returns it.
     ShownAlert answerAlert(int button = 0);
