@@ -34,10 +34,10 @@ private:
     void showInstructions();
     void hideInstructions();
     void addReward();
-    EngineString story() const;
 
     void instructionsContinueButtonPressed();
     void endGameButtonPressed();
+    void shareButtonPressed();
 
     const MinigameLayout& layout_;
     /// The instructions, or the end pop-up; null during play.
