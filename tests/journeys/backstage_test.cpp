@@ -1,0 +1,281 @@
+// Backstage, from the server's alert to the stage, with the crowd pleaser and the amp fixer.
+#include "support/backstage_test.h"
+
+#include "engine/sound_engine.h"
+#include "engine/touch_dispatcher.h"
+#include "foundation/platform/random.h"
+#include "minigames/amp_fixer/amp_cell.h"
+#include "minigames/amp_levels.h"
+#include "world/map/tile_map_layer.h"
+
+#include <set>
+
+namespace vantor::test {
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+
+const std::string& music() {
+    return SoundEngine::sharedEngine().backgroundMusic();
+}
+
+const AmpCell& ampCell(int index) {
+    const std::vector<AmpCell*> cells = visible<AmpCell>();
+    return **std::ranges::find(cells, index, &AmpCell::cellIndex);
+}
+
+/// Makes the amp fixer deal this level next.
+void rigLevel(int level) {
+    std::uint32_t seed = 0;
+    do
+        fixRandom(++seed);
+    while (strongRandomBelow(AmpBoard::levelCount) != level);
+    fixRandom(seed);
+}
+
+void turnIntoPlace(GameDriver& game, std::span<const CableStep> cable) {
+    for (const CableStep& step : cable) {
+        for (int turns = 0; turns < 3 && !step.isMadeBy(ampCell(step.cell).piece()); ++turns)
+            game.tapAt(ampCell(step.cell).position());
+    }
+}
+
+/// Both presses fall into one frame.
+void pressTwice(GameDriver& game, const std::string& name) {
+    const Point point = screenBox(*buttonsNamed(name).at(0)).centre();
+    TouchDispatcher::sharedDispatcher().touchBegan({0, point});
+    TouchDispatcher::sharedDispatcher().touchEnded({0, point});
+    game.tapAt(point);
+}
+
+template <class Base>
+class WithTheAmp : public Base {
+protected:
+    void openAmp(int level) {
+        this->tap("Generic_Continue");
+        rigLevel(level);
+        this->tap("backstage_arrow.png");
+    }
+
+    /// From the return pop-up to the end pop-up.
+    void fixAmp() {
+        openAmp(0);
+        this->tap("MiniGame_Play");
+        turnIntoPlace(*this, cableOf(ampSolutions[0]));
+        this->waitUntil([] { return hasButton("News_CollectButton"); });
+    }
+};
+
+using BackstageJourney = WithTheAmp<BilingualBackstageTest>;
+IN_BOTH_LANGUAGES(BackstageJourney);
+
+TEST_P(BackstageJourney, CrowdPleaser) {
+    answerCall(BackstageGame::crowdPleaser, promptly);
+    EXPECT_TRUE(showsPicture("timer_1.png"));
+    picture("backstage-return");
+    tap("Generic_Continue");
+    picture("backstage");
+    tap("backstage_arrow.png");
+    picture("minigame-instructions");
+    EXPECT_EQ(music(), "crowd_backstage_96kbps.mp3");
+
+    touch(screenBox(*buttonsNamed("MiniGame_Play").at(0)).centre());
+    const double start = host.now;
+    int gifts = 0;
+    while (!hasButton("News_CollectButton")) {
+        ASSERT_LT(host.now - start, 61);
+        if (buttons().empty()) {
+            frame();
+            continue;
+        }
+        ASSERT_EQ(buttons().size(), 2) << "the two halves of one fan";
+        wait(0.25);
+        if (hasButton("News_CollectButton"))
+            break;
+        if (++gifts == 20)
+            picture("crowd-pleaser");
+        const Point fan = screenBox(*buttons().at(gifts % 2)).centre();
+        touch(fan);
+        touch(fan); // while the gift is in the air
+        wait(0.3);
+    }
+    EXPECT_NEAR(host.now - start, 60, 0.6);
+    EXPECT_TRUE(shows("00:00"));
+    EXPECT_GE(gifts, 59);
+    EXPECT_EQ(std::ranges::count(effectsPlayed, "swoosh.aiff"), gifts);
+    // One gift a second is worth 40 points.
+    EXPECT_THAT(textsOnScreen(), Contains(testing::ContainsRegex(text("CrowdPleaser_WinText_Two") + " 2[34].. ")));
+    picture("minigame-end");
+
+    collectReward();
+    EXPECT_EQ(wealthOnServer(), before + reward);
+    stopReel();
+    picture("bonus-reel");
+    tap("MiniGame_Bonus");
+    wait(3);
+    picture("backstage-summary");
+    goOnStage();
+    EXPECT_EQ(wealthOnServer(), before + reward + bonus);
+    EXPECT_EQ(music(), "theme_loop_stereo_64kbps.mp3");
+    EXPECT_TRUE(house().tileMapLayer->isActive());
+}
+
+TEST_P(BackstageJourney, AmpFixerOnEveryLevel) {
+    for (int level = 0; level < AmpBoard::levelCount; ++level) {
+        SCOPED_TRACE(level);
+        answerCall(BackstageGame::ampFixer, level < 2 ? 300 : 900);
+        openAmp(level);
+        tap("MiniGame_Play");
+
+        const std::vector<CableStep> cable = cableOf(ampSolutions[level]);
+        turnIntoPlace(*this, std::span(cable).first(8));
+        wait(2.7);
+        if (level == 0)
+            picture("amp-fixer");
+        turnIntoPlace(*this, cable);
+        waitUntil([] { return showsPicture("amp_light.png"); });
+        finishTheShow();
+    }
+}
+
+using Backstage = WithTheAmp<BackstageTest>;
+
+TEST_F(Backstage, CablesTurnOnlyDuringPlayAndOneAtATime) {
+    answerCall(BackstageGame::ampFixer);
+    openAmp(0);
+    const auto turnsByTouching = [this](int cell) {
+        const int steps = ampCell(cell).piece().rotationSteps;
+        touch(ampCell(cell).position());
+        return ampCell(cell).piece().rotationSteps != steps;
+    };
+    EXPECT_FALSE(turnsByTouching(4));
+    tap("MiniGame_Play");
+    EXPECT_TRUE(turnsByTouching(4));
+    EXPECT_FALSE(turnsByTouching(3));
+    wait(5);
+
+    turnIntoPlace(*this, cableOf(ampSolutions[0]));
+    EXPECT_FALSE(turnsByTouching(24));
+    const std::string clock = textsOnScreen().at(0);
+    wait(8);
+    EXPECT_NE(clock, "00:00");
+    EXPECT_TRUE(shows(format("%s %s!", text("Amp_Fixer_Win"), clock))) << describeScreen();
+}
+
+TEST_F(Backstage, EverySymbolOfTheReelPaysOnceHoweverFastThePlayerCollects) {
+    std::set<BonusResult> seen;
+    for (std::uint32_t show = 0; show < 30 && seen.size() < 4; ++show) {
+        starId = addSavedStar({.fame = settledFame});
+        answerCall(BackstageGame::ampFixer, promptly);
+        fixAmp();
+        pressTwice(*this, "News_CollectButton");
+        tap("MiniGame_Bonus_Stop");
+        EXPECT_TRUE(hasButton("MiniGame_Bonus_Stop")) << "too early to stop";
+
+        fixRandom(show);
+        seen.insert(stopReel());
+        pressTwice(*this, "MiniGame_Bonus");
+        EXPECT_EQ(wealthOnServer(), before + reward + bonus);
+        core().removeLoginAtIndex(0);
+    }
+    EXPECT_EQ(seen.size(), 4);
+}
+
+TEST_F(Backstage, TheSummaryShowsWhatWasPaidWhenTheRewardBringsANewLevel) {
+    starId = addSavedStar({.fame = settledFame - 1});
+    answerCall(BackstageGame::ampFixer, promptly);
+    fixAmp();
+    collectReward();
+    ASSERT_TRUE(house().fameLevelPopUp);
+    closeNewsAndPopUps();
+    playReel();
+    goOnStage();
+    const Wealth levelUp{.dollars = core().fameLevelAt(core().player->fameLevel).dollars};
+    EXPECT_EQ(wealthOnServer(), before + reward + bonus + levelUp);
+}
+
+TEST_F(Backstage, PopUpsKeepThePlayerFromTheRoomAndTheExitForfeitsTheReward) {
+    answerCall(BackstageGame::ampFixer);
+    tap("hud_icon_exit.png");
+    tap("backstage_arrow.png");
+    EXPECT_THAT(host.alerts, IsEmpty());
+    EXPECT_EQ(core().currentScene, SceneId::house);
+
+    tap("Generic_Continue");
+    tap("hud_icon_exit.png");
+    answerAlert(AlertId::leaveBackstage, declineButton);
+    EXPECT_TRUE(house().isBackstage());
+    tap("hud_icon_exit.png");
+    answerAlert(AlertId::leaveBackstage, confirmButton);
+    EXPECT_EQ(house().mode(), HouseMode::home);
+    logInAgain();
+    EXPECT_FALSE(house().isBackstage());
+    EXPECT_EQ(wealthOnServer(), before);
+}
+
+TEST_F(Backstage, SharingNeedsALinkedSession) {
+    answerCall(BackstageGame::ampFixer);
+    fixAmp();
+    EXPECT_EQ(buttonsNamed("FameLevel_ShareButton").at(0)->colour(), colours::grey);
+    host.socialSessionOpen = true;
+    tap("FameLevel_ShareButton");
+    EXPECT_EQ(answerAlert().title, text("FBNotLoggedIn_Error_Title"));
+    core().player->fbId = "7";
+    tap("FameLevel_ShareButton");
+    EXPECT_THAT(host.alerts, IsEmpty());
+}
+
+TEST_F(Backstage, TheShowGoesOnAfterATripToTheBackgroundAtEveryStep) {
+    const auto awayAndBack = [this] {
+        goToBackground();
+        host.now += 1000;
+        comeToForeground();
+    };
+    answerCall(BackstageGame::ampFixer, promptly);
+    awayAndBack();
+    EXPECT_FALSE(house().tileMapLayer->isActive());
+    tap("Generic_Continue");
+    awayAndBack();
+    rigLevel(0);
+    tap("backstage_arrow.png");
+    awayAndBack();
+    tap("MiniGame_Play");
+    awayAndBack();
+    EXPECT_EQ(music(), "menu_v1_loop_stereo_96kbps.mp3");
+    turnIntoPlace(*this, cableOf(ampSolutions[0]));
+    awayAndBack();
+    waitUntil([] { return hasButton("News_CollectButton"); });
+    awayAndBack();
+
+    host.holdAnswers = true;
+    collectReward();
+    awayAndBack();
+    host.holdAnswers = false;
+    settle();
+    awayAndBack();
+    stopReel();
+    awayAndBack();
+    tap("MiniGame_Bonus");
+    awayAndBack();
+    tap("Generic_Continue");
+    awayAndBack();
+    waitUntil([] { return !house().isBackstage(); });
+    awayAndBack();
+    EXPECT_EQ(house().mode(), HouseMode::home);
+    EXPECT_EQ(wealthOnServer(), before + reward + bonus);
+}
+
+TEST_F(Backstage, ACallThatCameInTheBackgroundOpensOnReturn) {
+    starId = enterHouse();
+    goToBackground();
+    host.server->sendAlert(starId, BackstageGame::crowdPleaser);
+    host.now += 300;
+    comeToForeground();
+    EXPECT_TRUE(showsPicture("timer_3.png"));
+    walkToTheGame();
+    EXPECT_TRUE(showsKey("CrowdPleaser_Instructions"));
+}
+
+} // namespace
+} // namespace vantor::test
