@@ -105,7 +105,8 @@ TEST_P(BackstageJourney, CrowdPleaser) {
     EXPECT_GE(gifts, 59);
     EXPECT_EQ(std::ranges::count(effectsPlayed, "swoosh.aiff"), gifts);
     // One gift a second is worth 40 points.
-    EXPECT_THAT(textsOnScreen(), Contains(testing::ContainsRegex(text("CrowdPleaser_WinText_Two") + " 2[34].. ")));
+    EXPECT_THAT(textsOnScreen(),
+                Contains(testing::ContainsRegex(text("CrowdPleaser_WinText_Two") + " 2[34].. ")));
     picture("minigame-end");
 
     collectReward();

@@ -48,7 +48,13 @@ TEST(AmpBoard, EveryDealCanBeSolvedAlongItsLevel) {
 }
 
 TEST(AmpBoard, TheCableStopsAtAClosedSideAndAtEveryEdge) {
-    for (const auto& [steps, head] : {std::pair{"rrr", 5}, {"rd", 1}, {"rul", 2}, {"ruuuu", 4}, {"rrd", 5}, {"rrrrrrr", 21}, {"rrrrrruuur", 24}}) {
+    for (const auto& [steps, head] : {std::pair{"rrr", 5},
+                                      {"rd", 1},
+                                      {"rul", 2},
+                                      {"ruuuu", 4},
+                                      {"rrd", 5},
+                                      {"rrrrrrr", 21},
+                                      {"rrrrrruuur", 24}}) {
         const AmpBoard::Links links = boardWith(steps).checkLinks();
         EXPECT_EQ(links.head, head) << steps;
         EXPECT_FALSE(links.winDelay) << steps;

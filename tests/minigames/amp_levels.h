@@ -9,7 +9,8 @@ namespace vantor::test {
 
 /// Each goes from the start to the end, one letter for each step: right, left, up or down.
 inline constexpr std::array<std::string_view, AmpBoard::levelCount> ampSolutions{
-    "rruuurddrrruuu", "rrrrululurrrru", "rurrdruurdruuu", "ruuurdrddrruuruu", "rrruuurrddruuu", "rurururdrddruuuu"};
+    "rruuurddrrruuu",   "rrrrululurrrru", "rurrdruurdruuu",
+    "ruuurdrddrruuruu", "rrruuurrddruuu", "rurururdrddruuuu"};
 
 struct CableStep {
     int cell;
@@ -26,7 +27,8 @@ inline std::vector<CableStep> cableOf(std::string_view steps) {
     int cell = 1;
     for (size_t i = 1; i < steps.size(); ++i) {
         const size_t out = letters.find(steps[i]);
-        cable.push_back({cell, static_cast<Side>((letters.find(steps[i - 1]) + 2) % 4), static_cast<Side>(out)});
+        cable.push_back(
+            {cell, static_cast<Side>((letters.find(steps[i - 1]) + 2) % 4), static_cast<Side>(out)});
         cell += strides[out];
     }
     return cable;

@@ -18,7 +18,13 @@ TEST(CrowdScore, QuickThrowsScoreMoreAndTheFirstPointsSetThePace) {
         float interval;
     };
     CrowdScore score;
-    for (const auto& [steps, points, interval] : {Case{150, 0, 1}, {96, 4, 1}, {99, 5, 0.4f}, {96, 9, 0.4f}, {80, 29, 0.2f}, {80, 49, 0.1f}, {30, 119, 0.1f}}) {
+    for (const auto& [steps, points, interval] : {Case{150, 0, 1},
+                                                  {96, 4, 1},
+                                                  {99, 5, 0.4f},
+                                                  {96, 9, 0.4f},
+                                                  {80, 29, 0.2f},
+                                                  {80, 49, 0.1f},
+                                                  {30, 119, 0.1f}}) {
         throwAfter(score, steps);
         EXPECT_EQ(score.points(), points);
         EXPECT_EQ(score.paceNextFan(), interval) << points;

@@ -11,7 +11,10 @@ int multiplierAfter(double seconds) {
 
 BonusResult symbolOnCentreLine() {
     using enum BonusResult;
-    for (const auto& [picture, symbol] : {std::pair{"spin_none.png", none}, {"spin_cash.png", cash}, {"spin_coin.png", coins}, {"spin_multi.png", multiplied}}) {
+    for (const auto& [picture, symbol] : {std::pair{"spin_none.png", none},
+                                          {"spin_cash.png", cash},
+                                          {"spin_coin.png", coins},
+                                          {"spin_multi.png", multiplied}}) {
         for (const Sprite* sprite : spritesShowing(picture)) {
             if (std::abs(screenBox(*sprite).centre().y - 160) < 0.1f)
                 return symbol;
@@ -41,7 +44,8 @@ void BackstageTest::answerCall(BackstageGame game, double secondsLate) {
     before = wealthOnServer();
     reward = {.fame = fame, .coins = fame / 2};
     bonus = {};
-    EXPECT_TRUE(shows(format("%s%d!", text("Backstage_ResponseTooltip_Two"), multiplier))) << describeScreen();
+    EXPECT_TRUE(shows(format("%s%d!", text("Backstage_ResponseTooltip_Two"), multiplier)))
+        << describeScreen();
 }
 
 void BackstageTest::walkToTheGame() {
@@ -81,7 +85,9 @@ BonusResult BackstageTest::playReel() {
 
 void BackstageTest::goOnStage() {
     const Wealth earned = reward + bonus;
-    EXPECT_THAT(textsOnScreen(), IsSupersetOf<std::string>({text("Backstage_Summary_Text_One"), std::to_string(earned.fame), std::to_string(earned.dollars), std::to_string(earned.coins)}));
+    EXPECT_THAT(textsOnScreen(),
+                IsSupersetOf<std::string>({text("Backstage_Summary_Text_One"), std::to_string(earned.fame),
+                                           std::to_string(earned.dollars), std::to_string(earned.coins)}));
     tap("Generic_Continue");
     waitUntil([] { return !house().isBackstage(); });
     settle();

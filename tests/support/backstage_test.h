@@ -17,7 +17,9 @@ protected:
         int dollars = 0;
 
         bool operator==(const Wealth&) const = default;
-        Wealth operator+(Wealth more) const { return {fame + more.fame, coins + more.coins, dollars + more.dollars}; }
+        Wealth operator+(Wealth more) const {
+            return {fame + more.fame, coins + more.coins, dollars + more.dollars};
+        }
         friend void PrintTo(Wealth wealth, std::ostream* out) {
             *out << wealth.fame << " fame, " << wealth.coins << " coins, " << wealth.dollars << " dollars";
         }

@@ -41,7 +41,9 @@ void BackstageMenuHUDLayer::activate() {
 }
 
 void BackstageMenuHUDLayer::setup() {
-    exitMenu_ = add(menuOf(dockIcon("hud_icon_exit.png", "Menu_Visit_Exit", onPress(&Self::exitButtonPressed))).at(38, 38));
+    exitMenu_ =
+        add(menuOf(dockIcon("hud_icon_exit.png", "Menu_Visit_Exit", onPress(&Self::exitButtonPressed)))
+                .at(38, 38));
     setupResponsePopup();
     activate();
 }
@@ -65,7 +67,8 @@ void BackstageMenuHUDLayer::setupResponsePopup() {
     double& returnTime = core().player->returnTime;
     returnTime = core().getServerNowTime() - returnTime;
     const int multiplier = AppCoreLayer::varovozovRewardMultiplierFromReturnTime(returnTime);
-    const EngineString time = format("%s %s", text("Backstage_ResponseTooltip"), AppCoreLayer::printableTimeFromTimeInterval2(returnTime));
+    const EngineString time = format("%s %s", text("Backstage_ResponseTooltip"),
+                                     AppCoreLayer::printableTimeFromTimeInterval2(returnTime));
     const EngineString worth = format("%s%d!", text("Backstage_ResponseTooltip_Two"), multiplier);
 
     auto box = sprite("royalty_box.png").at(240, 225);
@@ -82,7 +85,8 @@ void BackstageMenuHUDLayer::continueButtonPressed() {
 }
 
 void BackstageMenuHUDLayer::exitButtonPressed() {
-    question("Backstage_ExitAlertTitle", text("Backstage_ExitAlertMessage"), AlertId::leaveBackstage, &core());
+    question("Backstage_ExitAlertTitle", text("Backstage_ExitAlertMessage"), AlertId::leaveBackstage,
+             &core());
 }
 
 void BackstageMenuHUDLayer::minigamePaid(const VaroVozovReward& reward) {
@@ -90,7 +94,8 @@ void BackstageMenuHUDLayer::minigamePaid(const VaroVozovReward& reward) {
 }
 
 void BackstageMenuHUDLayer::setupForBonus() {
-    const auto reel = build(make<BonusReelPopUp>(whileActive([this] { collectButtonPressed(); }))).at(screenCentre);
+    const auto reel =
+        build(make<BonusReelPopUp>(whileActive([this] { collectButtonPressed(); }))).at(screenCentre);
     showPopUp(reel);
     reel_ = reel;
 }

@@ -117,7 +117,8 @@ AmpBoard::Links AmpBoard::checkLinks() {
     links.head = followCable();
 
     const auto isLinked = [this](int cell) { return pieces_[cell].entrySide.has_value(); };
-    const auto full = std::ranges::count_if(chain_, [&](int cell) { return isLinked(cell) && pieces_[cell].isFilled; });
+    const auto full =
+        std::ranges::count_if(chain_, [&](int cell) { return isLinked(cell) && pieces_[cell].isFilled; });
     float wait = 0;
     int place = 0;
     for (const int cell : chain_) {

@@ -32,7 +32,8 @@ Point AmpCell::sparkPoint() const {
 }
 
 float AmpCell::sparkAngle() const {
-    return quarterTurn * static_cast<float>(static_cast<int>(piece().exitSide()) - static_cast<int>(Side::top));
+    return quarterTurn *
+           static_cast<float>(static_cast<int>(piece().exitSide()) - static_cast<int>(Side::top));
 }
 
 void AmpCell::rotateRight() {

@@ -43,7 +43,8 @@ void AmpFixerGame::createBoard() {
 }
 
 AmpCell* AmpFixerGame::cellAt(int cellIndex) const {
-    const auto cell = std::ranges::find(cells_, cellIndex, [](const AmpCell* cell) { return cell->cellIndex(); });
+    const auto cell =
+        std::ranges::find(cells_, cellIndex, [](const AmpCell* cell) { return cell->cellIndex(); });
     return cell == cells_.end() ? nullptr : cell->get();
 }
 

@@ -70,7 +70,8 @@ void CrowdPleaserScene::generateNextFan() {
         fan = &fans_[strongRandomBelow(fanCount)];
 
     fan->startJumping();
-    core().playEffect(format("%s Treat 0%d.mp3", fan->isMale() ? "Male" : "Female", strongRandomBelow(treatVoices) + 1));
+    core().playEffect(
+        format("%s Treat 0%d.mp3", fan->isMale() ? "Male" : "Female", strongRandomBelow(treatVoices) + 1));
     schedule(&CrowdPleaserScene::generateNextFan, score_.paceNextFan());
 }
 
@@ -86,7 +87,8 @@ void CrowdPleaserScene::fanTapped(int index) {
     projectile_->setPicture(strongRandomBelow(2) == 0 ? "fan_cd.png" : "fan_tee.png");
     projectile_->setPosition({160, -100});
     projectile_->setVisible(true);
-    projectile_->runAction(act::spawn(act::rotateBy(flightSeconds, 360), act::jumpTo(flightSeconds, catcher_->place(), 50, 1)));
+    projectile_->runAction(
+        act::spawn(act::rotateBy(flightSeconds, 360), act::jumpTo(flightSeconds, catcher_->place(), 50, 1)));
     core().playEffect("swoosh.aiff");
     scheduleOnce(&CrowdPleaserScene::throwEnded, flightSeconds);
 }
@@ -100,7 +102,8 @@ void CrowdPleaserScene::throwEnded() {
 }
 
 ObjectArray<Node> CrowdPleaserScene::resultLines() const {
-    const EngineString scored = format("%s %d%s", text("CrowdPleaser_WinText_Two"), score_.points(), text("CrowdPleaser_WinText_Three"));
+    const EngineString scored = format("%s %d%s", text("CrowdPleaser_WinText_Two"), score_.points(),
+                                       text("CrowdPleaser_WinText_Three"));
     return {resultLine(text("CrowdPleaser_WinText"), 189), resultLine(scored, 174)};
 }
 

@@ -44,11 +44,14 @@ Label* MinigameScene::addScoreBoard(const std::string& score, Point offset, floa
 void MinigameScene::showInstructions() {
     const MinigameLayout::Instructions& page = layout_.instructions;
     panel_ = add(sprite("menu_background.png").at(screenCentre).z(instructionsZ));
-    panel_->add(label(Font::body, text("MiniGame_Instruction_Title")).anchor(0.5f, 1).at(240, page.titleY).z(2));
+    panel_->add(
+        label(Font::body, text("MiniGame_Instruction_Title")).anchor(0.5f, 1).at(240, page.titleY).z(2));
     panel_->add(sprite("inst_box.png").at(screenCentre));
     panel_->add(sprite(page.picture).at(240, page.pictureY));
-    panel_->add(plainLabel(text(page.textKey), page.textSize, page.textBox).anchor(0.5f, 0).at(240, page.textY));
-    const auto play = greenButton("MiniGame_Play", [this] { instructionsContinueButtonPressed(); }, {.y = page.captionY});
+    panel_->add(
+        plainLabel(text(page.textKey), page.textSize, page.textBox).anchor(0.5f, 0).at(240, page.textY));
+    const auto play =
+        greenButton("MiniGame_Play", [this] { instructionsContinueButtonPressed(); }, {.y = page.captionY});
     panel_->add(menuOf(play).at(240, 40));
 }
 
@@ -75,7 +78,8 @@ void MinigameScene::showGameEnd() {
     addReward();
 
     const Caption caption{.scale = 0.7f, .y = layout_.end.captionY};
-    const auto collect = greenButton("News_CollectButton", [this] { endGameButtonPressed(); }, caption);
+    const auto collect = greenButton(
+        "News_CollectButton", [this] { endGameButtonPressed(); }, caption);
     const auto share = shareButton([this] { shareButtonPressed(); }, caption);
     panel_->add(menuOf(collect, share).row(40).scale(0.75f).at(180, 25));
 }
