@@ -135,6 +135,7 @@ def pictures():
         "dialog_box": Picture(
             96, 96, rect(1, 1, 94, 94, VIOLET, 17, width=1.5), rect(5, 5, 86, 86, CREAM, 13, width=0.9)
         ),
+        "field_box": Picture(30, 30, rect(1, 1, 28, 28, WHITE, 8, stroke=VIOLET, width=1.4)),
         "spin_background": Picture(480, 320, veil(), lever(), cabinet()),
         "spin_box": Picture(184, 66, flat(rect, 0, 0, 184, 66, WHITE), flat(rect, 0, 17, 184, 32, light(GOLD, 0.75))),
         "spin_overlay": reel_overlay(),

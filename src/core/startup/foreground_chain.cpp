@@ -10,7 +10,7 @@ namespace {
 
 /// The server hands out earnings once, so an entry that could not be shown yet must wait for the next list.
 bool isStillOwed(const NewsItem& item) {
-    return !item.collected && item.type != NewsType::serverNews;
+    return item.isOwed() && item.type != NewsType::serverNews;
 }
 
 } // namespace

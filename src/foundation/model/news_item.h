@@ -19,6 +19,8 @@ public:
 
 class NewsItem : public EngineObject {
 public:
+    bool hasReward() const { return coins > 0 || dollars > 0 || famePoints > 0; }
+    bool isOwed() const { return hasReward() && !collected; }
     void setAsCollected() { collected = true; }
     /// Pays once.
     void collect(Purse& purse);

@@ -1,16 +1,17 @@
 #include "foundation/ui/easy_text_field.h"
 
+#include "engine/build.h"
 #include "foundation/ui/text_field_ttf_interface.h"
 
 namespace vantor {
 
 bool EasyTextField::init() {
-    inner_ = add(make<TextFieldTTFInterface>(screenCentre + Point(0, 50)));
-    return true;
+    return init(screenCentre + Point(0, 56));
 }
 
 bool EasyTextField::init(Point point) {
-    inner_ = add(make<TextFieldTTFInterface>(point - Point(0, 6)));
+    centre_ = point - Point(0, 6);
+    inner_ = add(make<TextFieldTTFInterface>(centre_));
     return true;
 }
 
@@ -32,6 +33,18 @@ void EasyTextField::setTextMaxLength(int length) {
 
 void EasyTextField::setMaxWidth(float width) {
     inner_->setMaxWidth(width);
+}
+
+void EasyTextField::setBox(float width) {
+    constexpr float third = 10;
+    const float middle = width - 2 * third;
+    for (const int slice : {-1, 0, 1}) {
+        Sprite* piece =
+            add(sprite("field_box.png").z(-1).at(centre_ + Point(slice * (middle + third) / 2, 0)));
+        piece->setTextureRect({third * (slice + 1), 0, third, 3 * third});
+        piece->setScaleX(slice == 0 ? middle / third : 1);
+    }
+    setMaxWidth(width - third);
 }
 
 void EasyTextField::setKeyboardType(KeyboardType type) {

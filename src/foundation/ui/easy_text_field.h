@@ -33,6 +33,8 @@ public:
     void setTextMaxLength(int length);
     /// A longer text shows only its end.
     void setMaxWidth(float width);
+    /// Draws a light box of this width behind the text, and keeps the text inside it.
+    void setBox(float width);
     void setKeyboardType(KeyboardType type);
 
     void setText(const std::string& text);
@@ -46,6 +48,7 @@ public:
 
 private:
     Ref<TextFieldTTFInterface> inner_;
+    Point centre_;
 };
 
 } // namespace vantor

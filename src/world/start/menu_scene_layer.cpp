@@ -173,7 +173,7 @@ void MenuSceneLayer::makeCreatePlayerMenuWithBack(bool withBack) {
     nameField_ = create<EasyTextField>(Point{240, 220});
     nameField_->setPlaceHolder("Vantor Name");
     nameField_->setTextMaxLength(longestName + 1);
-    nameField_->setMaxWidth(150);
+    nameField_->setBox(144);
     add(nameField_);
     panel->add(menuOf(button("shop_icon_cross.png", onPress([this] { nameField_->clearText(); })))
                    .scale(0.6f)

@@ -1,0 +1,126 @@
+// The catalogues keep the rules that the game relies on.
+#include "support/game_test.h"
+
+#include <set>
+
+namespace vantor::test {
+namespace {
+
+using testing::AllOf;
+using testing::Ge;
+using testing::Le;
+
+class Catalogues : public GameTest {
+protected:
+    Catalogues() { launch(); }
+
+    static const ObjectDictionary& file(const char* name) { return AppCoreLayer::getPlistDictionary(name); }
+
+    static ObjectArray<HouseItem> goods() {
+        ObjectArray<HouseItem> all;
+        for (const auto& tab : core().shopItemsByType)
+            std::ranges::copy_if(tab, std::back_inserter(all),
+                                 [](HouseItem* item) { return !item->shopIgnore; });
+        return all;
+    }
+
+    static ObjectArray<Objective> objectives() {
+        ObjectArray<Objective> all;
+        for (size_t type = 0; type < objectiveSections.size(); ++type) {
+            const ObjectDictionary& section = file("Objectives.plist").dictionary(objectiveSections[type]);
+            for (int i = 0; i < section.count(); ++i)
+                all.emplace_back(make<Objective>())
+                    ->initWithDictionary(section.item(i), static_cast<ObjectiveType>(type));
+        }
+        return all;
+    }
+};
+
+TEST_F(Catalogues, FameRisesFromNothingAndEveryLevelUnlocksSomething) {
+    const auto& levels = core().fameLevels;
+    ASSERT_GE(levels.size(), 30u);
+    EXPECT_EQ(levels[0]->fame, 0);
+    for (int i = 1; i < std::ssize(levels); ++i) {
+        EXPECT_GT(levels[i]->fame, levels[i - 1]->fame) << i;
+        EXPECT_GE(levels[i]->maxTime, levels[i - 1]->maxTime) << i;
+        EXPECT_TRUE(std::ranges::any_of(goods(), [=](HouseItem* item) { return item->level == i + 1; })) << i;
+    }
+}
+
+TEST_F(Catalogues, EverythingHasOnePriceAndCanBeReached) {
+    const int topLevel = static_cast<int>(core().fameLevels.size());
+    for (const HouseItem* item : goods()) {
+        SCOPED_TRACE(item->name);
+        EXPECT_NE(item->buyCoins > 0, item->buyDollars > 0);
+        EXPECT_LE(item->level, topLevel);
+        EXPECT_TRUE(item->isDownable || !item->isUppable);
+        const ObjectDictionary& practices = item->interactionDefinitions();
+        EXPECT_THAT(practices.count(), AllOf(Ge(item->layerId == HouseLayer::instruments ? 5 : 0), Le(5)));
+        for (int i = 0; i < practices.count(); ++i)
+            EXPECT_THAT(practices.item(i).integer("durationMins"),
+                        AllOf(Ge(1), Le(core().fameLevels.back()->maxTime)));
+    }
+    for (const auto& layer : core().wardrobeItems) {
+        for (const ClothingItem* item : layer) {
+            SCOPED_TRACE(format("clothes %d of layer %d", item->plistIndex, item->layerId));
+            EXPECT_NE(item->buyCoins > 0, item->buyDollars > 0);
+            EXPECT_LE(item->level, topLevel);
+            EXPECT_FALSE(item->multiColour && item->layerId == ClothingLayer::eyes);
+        }
+    }
+    for (int size = 7; size <= 10; ++size)
+        EXPECT_EQ(HouseItem::withPlistIndex(size - 7, HouseLayer::expansion)->size, size);
+}
+
+TEST_F(Catalogues, TheTutorialsMicrophoneIsWithinANewStarsMeans) {
+    const auto microphone = HouseItem::withPlistIndex(3, HouseLayer::instruments);
+    EXPECT_THAT(microphone->buyCoins, AllOf(Ge(1), Le(5)));
+    EXPECT_LE(microphone->level, 1);
+    EXPECT_FALSE(microphone->multiColour);
+    EXPECT_LE(microphone->interactionDefinitions().item(0).integer("durationMins"),
+              core().fameLevels[0]->maxTime);
+}
+
+TEST_F(Catalogues, EveryThemeScoresEveryGenre) {
+    const ObjectDictionary& themes = file("SongThemes.plist");
+    ASSERT_EQ(themes.count(), 12);
+    for (int i = 0; i < themes.count(); ++i)
+        EXPECT_EQ(themes.item(i).dictionary("Scores").count(), file("SongGenres.plist").count()) << i;
+}
+
+TEST_F(Catalogues, ObjectivesFormChainsThatAllEndAndFitTheirTabs) {
+    constexpr int rowsInATab = 4;
+    std::set<std::string> reached{"-1"};
+    std::map<ObjectiveCategory, std::set<std::string>> chainsByTab;
+    std::map<std::string, std::string> chainOf;
+    std::set<std::string> continued;
+    ObjectArray<Objective> left = objectives();
+    ASSERT_GE(left.size(), 60u);
+
+    // An objective carries on the chain of a dependency in its own tab, unless another already does.
+    std::map<std::string, ObjectiveCategory> tabOf;
+    while (std::erase_if(left, [&](const Objective* objective) {
+        const auto dependencies = objective->depID.componentsSeparatedByString(" ");
+        if (!std::ranges::all_of(dependencies, [&](const auto& id) { return reached.contains(id); }))
+            return false;
+        const std::string id = std::to_string(objective->objectiveID);
+        EXPECT_TRUE(reached.insert(id).second) << id;
+        EXPECT_LT(objective->depLevel, std::ssize(core().fameLevels)) << id;
+        EXPECT_TRUE(!objective->showCount || objective->param(1) < 666) << id;
+        const auto previous = std::ranges::find_if(dependencies, [&](const auto& other) {
+            return tabOf.contains(other) && tabOf[other] == objective->category &&
+                   continued.insert(other).second;
+        });
+        tabOf[id] = objective->category;
+        chainsByTab[objective->category].insert(chainOf[id] =
+                                                    previous == dependencies.end() ? id : chainOf[*previous]);
+        return true;
+    })) {
+    }
+    EXPECT_TRUE(left.empty()) << "some objectives can never start";
+    for (const auto& [tab, chains] : chainsByTab)
+        EXPECT_LE(std::ssize(chains), rowsInATab) << static_cast<int>(tab);
+}
+
+} // namespace
+} // namespace vantor::test

@@ -1,0 +1,112 @@
+// The VaroVozov phone: its number, its contact window and its packages.
+#include "foundation/platform/native_entries.h"
+#include "hud/social/phone/contact_window.h"
+#include "support/game_test.h"
+
+namespace vantor::test {
+namespace {
+
+TEST(ContactWindow, CoversThreeHoursOrTheWholeDay) {
+    EXPECT_EQ(faultOf({36, 47}), WindowFault::tooShort);
+    EXPECT_EQ(faultOf({36, 48}), WindowFault::none);
+    EXPECT_EQ(faultOf({36, 36}), WindowFault::none);
+    EXPECT_EQ(faultOf({36, 35}), WindowFault::endsBeforeItStarts);
+}
+
+class Phone : public BilingualGameTest {
+protected:
+    static constexpr Point numberField{230, 184};
+
+    Phone() {
+        host.secondsFromGMT = 3600;
+        enterHouse({.fame = 600});
+        tap("hud_icon_phone.png");
+        EXPECT_TRUE(house().helpHUD) << "the first visit begins with the help pages";
+        tap("shop_icon_cross.png");
+    }
+
+    void switchPhoneOn() {
+        tap("switch_off.png"); // the front-most of the two
+        answerAlert();
+    }
+    void enterNumber(const char* digits) {
+        tapAt(numberField);
+        type(digits);
+        tap("SPS_EnterPhoneButton");
+    }
+    void confirmWithSentCode() {
+        answerAlert(AlertId::phoneCodeSent);
+        type(host.server->drainOutbox().back().code);
+        picture("phone-code");
+        tap("SPS_ConfirmCodeButton");
+        answerAlert(AlertId::phoneCodeConfirmed);
+    }
+    Json stored() { return askServer("spm_getVaroVozovSettings.php"); }
+};
+IN_BOTH_LANGUAGES(Phone);
+
+TEST_P(Phone, ANumberIsConfirmedAndTheWindowChanged) {
+    tap("switch_off.png", 1);
+    answerAlert(AlertId::noEmailAddress);
+    EXPECT_FALSE(showsPicture("switch_on.png"));
+    switchPhoneOn();
+    EXPECT_EQ(stored()["sp_timeStart"].integer(), 32);
+
+    tap("SPS_SetupPhoneButton");
+    tapAt({70, 184});
+    tap("France");
+    picture("phone-country");
+    tap("SPS_DateConfirmButton");
+    enterNumber("6123456789");
+    EXPECT_EQ(answerAlert().message, text("SPS_InvalidPhone_Message_FrenchNumber"));
+    tapAt(numberField);
+    type("612345678");
+    picture("phone-number");
+    tap("SPS_EnterPhoneButton");
+    answerAlert(AlertId::phoneCodeSent);
+    tap("SPS_ConfirmCodeButton");
+    EXPECT_EQ(answerAlert().title, text("SPS_CodeUnconfirmedAlert_Title"));
+    tap("SPS_ConfirmCodeResetButton");
+    confirmWithSentCode();
+    EXPECT_TRUE(shows("33612345678 " + text("SPS_PhoneNumberConfirmed")));
+    picture("phone");
+
+    tap("21:00");
+    tap("arrow_down.png");
+    tap("arrow_down.png");
+    tap("11");
+    tap("45");
+    picture("phone-times");
+    tap("SPS_DateConfirmButton");
+    EXPECT_EQ(answerAlert().title, text("SPS_TimeWindowAlert_Title"));
+    tap("12");
+    tap("SPS_DateConfirmButton");
+    EXPECT_TRUE(hasButton("12:45"));
+    EXPECT_EQ(stored()["sp_timeEnd"].integer(), 47);
+
+    tap("SPS_RemovePhoneButton");
+    answerAlert(AlertId::removePhoneNumber, confirmButton);
+    EXPECT_TRUE(showsKey("SPS_PhoneNumberNone"));
+    EXPECT_EQ(stored()["sp_phoneNumber"].text(), "");
+}
+
+TEST_P(Phone, APackageIsBoughtForAConfirmedNumber) {
+    switchPhoneOn();
+    tap("SPS_PackageButton");
+    picture("phone-packages");
+    tap("5.49 £");
+    enterNumber("7700900123");
+    confirmWithSentCode();
+    ASSERT_EQ(host.calls.back(), "buy gold");
+
+    host.server->deliverPackage(core().player->userId, "gold");
+    native::iapPurchaseComplete("gold");
+    settle();
+    EXPECT_EQ(core().player->goldPackage, 1);
+    EXPECT_GT(core().player->spCallsRemaining, 0);
+    tap("shop_icon_tick.png");
+    EXPECT_FALSE(house().varoVozovSettingsHUD);
+}
+
+} // namespace
+} // namespace vantor::test
