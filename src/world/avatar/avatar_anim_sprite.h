@@ -9,6 +9,8 @@
 #include "foundation/model/tile.h"
 #include "world/avatar/avatar_look.h"
 
+#include <optional>
+
 namespace vantor {
 
 /// Forwards is towards the lower left of the screen, left towards the lower right.
@@ -55,16 +57,19 @@ private:
 
     static const View& viewOf(AvatarDirection direction);
     void setup(AvatarDirection direction);
-    void buildBody(const View& view);
-    void buildHead(const View& view);
-    Sprite* addBarePart(int part, Point position, const View& view);
-    void wear(Node& part, const char* kind, const AvatarLook::Piece& piece, int frame) const;
+    void buildBody();
+    void buildHead();
+    Sprite* addBarePart(int part, Point position);
+    /// Null when the piece is not shown.
+    Sprite* wear(Node& part, const char* kind, const AvatarLook::Piece& piece,
+                 std::optional<int> frame = {}) const;
     void animateStep();
     void bobHead(float height, float secondsEachWay);
-    void settle();
 
     AvatarLook look_;
     AvatarDirection facing_ = AvatarDirection::unset;
+    /// The one on show; null until the figure is built.
+    const View* view_ = nullptr;
     Ref<SpriteBatchNode> batchNode_;
     Ref<Sprite> headSprite_;
     Ref<Sprite> legA_;

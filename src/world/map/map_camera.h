@@ -18,6 +18,9 @@ public:
     void panBy(Point offset) { moveTo(position_ + offset); }
     void zoomTo(float zoom);
     void zoomBy(float delta) { zoomTo(zoom_ + delta); }
+    /// The nearest position that brings `area`, as it lies on the screen now, as far inside `frame` as it
+    /// goes.
+    Point positionShowing(const Rect& area, const Rect& frame) const;
 
 private:
     struct PanBounds {

@@ -57,7 +57,7 @@ public:
     void stopAvatarWalking();
     bool isWalking() const { return walking_; }
 
-    // Item menus, moves and placements (item_menus.cpp)
+    // Item menus, moves and placements (item_menus.cpp, item_moves.cpp)
 
     ItemMenuState itemMenuState() const { return itemMenuState_; }
     /// The question whether to sell has been answered, either way.
@@ -71,7 +71,7 @@ public:
     // Practice: notes, bubbles and collecting (bubbles.cpp)
 
     void updateInteractionDisplayForItem(HouseItem* item, Tile tile, int tick);
-    /// Away from home they stay hidden.
+    /// They stay hidden away from home, on an inactive map and while an item is selected.
     void showInteractionBubbles();
     void hideInteractionBubbles();
     void moveBubbleFromTileCoord(Tile from, Tile to);
@@ -104,10 +104,122 @@ public:
     Ref<AvatarAnimSprite> avatar;
 
 private:
+    /// A single finger that is down.
+    struct Press {
+        int touchId = 0;
+        Point start;
+        bool isDrag = false;
+    };
+    struct BubbleKind;
+
+    static constexpr float panoramaScale = 1.2f;
+
+    // The layer and its camera
+    void showCity();
+    void setTakesTouches(bool takes);
+    void applyCamera();
+    void setViewpoint(Point position);
+    void bringIntoView(const Rect& mapArea);
+    void glideCamera();
+
+    // Drawing
+    void drawItem(const HouseItem& item, Tile tile);
+    void clearVacatedCells(Tile tile);
+    void setTileInLayer(int layer, Tile tile, int tileId);
+    static Point restingPlace(const HouseItem& item, Tile tile);
+    void flashFloorSpriteAtTileCoord(Tile tile);
+
+    // Walking
+    void reorderPlayerZ();
+    bool isWalkable(Tile tile) const;
+    void startWalk(Tile target);
+    void walkChosenPath();
+    void arrive();
+
+    // Item menus
+    void showItemMenuForTileCoord(Tile tile, HouseItem* item);
+    void select(HouseItem* item, Tile tile, ItemMenuState state);
+    /// Both hand back the item that was selected. The second also brings back the bubbles and the dock.
+    Ref<HouseItem> endSelection();
+    Ref<HouseItem> closeItemMenu();
+    void startMenu();
+    void addMenuButton(const char* name, Handler handler);
+    Handler onPress(void (TileMapLayer::*handler)());
+    void positionMenu();
+    void makeItemMenu();
+    void updatePracticeBar();
+    void itemCloseButtonPressed();
+    void itemInteractionButtonPressed();
+    void itemCancelInteractionButtonPressed();
+    void itemBoostButtonPressed();
+    void itemSellButtonPressed();
+    void showNoCancelTutorialAlert();
+    void showNoSellTutorialAlert();
+
+    // Moves and placements
+    void itemMoveButtonPressed();
+    void tapMoveTarget(Tile tile);
+    bool moveItemToTileCoord(Tile tile);
+    void itemRotateCWButtonPressed();
+    void moveTickButtonPressed();
+    void cancelMove();
+    void endMove();
+    void buyOkButtonPressed();
+    void buyCrossButtonPressed();
+    void cancelPlacement();
+
+    // Practice
+    void addFloatingNote(Tile tile);
+    void bounceItem(const HouseItem& item, Tile tile);
+    Node* bubbleAt(Tile tile) const;
+    void showBubble(const BubbleKind& kind, Tile tile);
+    void setBubblesVisible(bool visible);
+    void interactionButtonPressed(Tile tile);
+    void doEndPractise(HouseItem& item, Tile tile);
+
+    // Staging
+    void setBackdrops(const char* back, Sprite* front);
+    void removeBackdrops();
+    void showBackstageArrow();
+    void backstageArrowButtonPressed();
+    bool backstageCoordPressed(Tile tile);
+    void moveAvatarOnStagePart2();
+    void leaveBackstage();
+
+    // Touches
+    void tap(Point mapPoint);
+    void tapAvatar();
+    void tapHouse(Point mapPoint);
+    void showNoCharacterTutorialAlert();
+
     bool active_ = true;
-    bool walking_ = false;
+    std::optional<Press> press_;
     MapCamera camera_;
+    Point glideTarget_;
+    Ref<ParallaxNode> parallaxNode_;
+    Ref<Sprite> backgroundSprite_;
+    Ref<TiledMap> tiledMap_;
+
+    bool walking_ = false;
+    bool stageWalk_ = false;
+    /// The steps still to take.
+    std::deque<Tile> path_;
+    std::optional<Tile> queuedTarget_;
+
     ItemMenuState itemMenuState_ = ItemMenuState::none;
+    Ref<HouseItem> selectedItem_;
+    /// What stands on the selected item and moves with it, if anything.
+    Ref<HouseItem> companionItem_;
+    Tile itemTile_;
+    int directionBeforeMove_ = 0;
+    /// The item menu, the move menu or the placement menu.
+    Ref<Menu> menu_;
+    Ref<Label> practiceLabel_;
+
+    ObjectArray<AvatarAnimSprite> studioAvatars_;
+    Ref<Sprite> backdropBack_;
+    Ref<Sprite> backdropFront_;
+    Ref<Menu> backstageArrow_;
 };
 
 } // namespace vantor

@@ -1,0 +1,108 @@
+#include "world/map/tile_map_layer.h"
+
+#include "core/app_core_layer.h"
+#include "engine/build.h"
+#include "world/house/house_scene_layer.h"
+#include "world/map/map_geometry.h"
+
+namespace vantor {
+namespace {
+
+/// The part of the screen that the status bar leaves free, and the part under the tutorial's bubble.
+constexpr Rect openView{4, 4, 472, 268};
+constexpr Rect tutorialView{4, 4, 472, 192};
+/// The share of the remaining way that a gliding camera covers in a frame.
+constexpr float glideRate = 0.25f;
+
+} // namespace
+
+bool TileMapLayer::init() {
+    tiledMap_ = create<TiledMap>("Vantor7.tmx");
+    if (!tiledMap_)
+        return false;
+    tiledMap_->layer(HouseLayer::floors)->setFlatDepth(depth::floors);
+    tiledMap_->layer(HouseLayer::walls)->setFlatDepth(depth::walls);
+    tiledMap_->layer(HouseLayer::doorsAndWindows)->setFlatDepth(depth::doorsAndWindows);
+    tiledMap_->add(sprite("background_large_10.png").anchor(0, 0).at(-13, -90).depth(depth::tower));
+    drawAllBlank(); // the file marks each layer with one tile
+
+    backgroundSprite_ = make<Sprite>();
+    backgroundSprite_->setOpaque(true);
+    showCity();
+
+    parallaxNode_ = add(make<ParallaxNode>());
+    parallaxNode_->addParallaxChild(backgroundSprite_, 0, {0.2f, 0.2f}, {185, 130});
+    parallaxNode_->addParallaxChild(tiledMap_, 0, {1, 1}, {-480, -320});
+    resetViewpoint();
+
+    avatar = create<AvatarAnimSprite>();
+    setTakesTouches(true);
+    return true;
+}
+
+void TileMapLayer::showCity() {
+    const bool isPanorama = core().specGroup > 0;
+    backgroundSprite_->setPicture(isPanorama ? "background_800.png" : "background_3g_city.png");
+    backgroundSprite_->setScale(isPanorama ? panoramaScale : 1);
+    backgroundSprite_->setRepeating(!isPanorama);
+    if (!isPanorama)
+        backgroundSprite_->setTextureRect({0, 0, 1024, 1024});
+}
+
+void TileMapLayer::activate() {
+    setTakesTouches(true);
+    showInteractionBubbles();
+}
+
+void TileMapLayer::deactivate() {
+    setTakesTouches(false);
+    press_.reset();
+    hideInteractionBubbles();
+}
+
+void TileMapLayer::setTakesTouches(bool takes) {
+    active_ = takes;
+    for (Layer* layer : std::initializer_list<Layer*>{this, menu_, backstageArrow_}) {
+        if (layer)
+            layer->setTouchEnabled(takes);
+    }
+}
+
+Point TileMapLayer::screenPointToMapPoint(Point screen) const {
+    return tiledMap_->convertToNodeSpace(screen);
+}
+
+Point TileMapLayer::tileCoordToScreenPoint(Tile tile) const {
+    return tiledMap_->convertToWorldSpace(tileCentre(tile));
+}
+
+void TileMapLayer::applyCamera() {
+    parallaxNode_->setPosition(camera_.position());
+    parallaxNode_->setScale(camera_.zoom());
+}
+
+void TileMapLayer::resetViewpoint() {
+    setViewpoint(MapCamera::homePosition);
+}
+
+void TileMapLayer::setViewpoint(Point position) {
+    unschedule(&TileMapLayer::glideCamera);
+    camera_.moveTo(position);
+    applyCamera();
+}
+
+void TileMapLayer::bringIntoView(const Rect& mapArea) {
+    glideTarget_ = camera_.positionShowing(tiledMap_->nodeToWorld().apply(mapArea),
+                                           house().isInTutorial() ? tutorialView : openView);
+    schedule(&TileMapLayer::glideCamera);
+}
+
+void TileMapLayer::glideCamera() {
+    const Point way = glideTarget_ - camera_.position();
+    if (way.length() < 1)
+        return setViewpoint(glideTarget_);
+    camera_.panBy(way * glideRate);
+    applyCamera();
+}
+
+} // namespace vantor

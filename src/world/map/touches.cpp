@@ -1,0 +1,116 @@
+// One finger drags or taps the map; two pinch it.
+#include "core/app_core_layer.h"
+#include "engine/director.h"
+#include "foundation/ui/build.h"
+#include "world/house/house_scene_layer.h"
+#include "world/map/map_geometry.h"
+#include "world/map/tap_rule.h"
+#include "world/map/tile_map_layer.h"
+
+namespace vantor {
+namespace {
+
+constexpr float leastPinch = 5;
+constexpr float pinchPerZoom = 1000;
+
+float dragThreshold() {
+    return Director::sharedDirector().viewSize().width > designSize.width ? 6 : 4;
+}
+
+TileContents contentsOf(Tile tile) {
+    if (!tile.isOnGrid())
+        return {};
+    return {.isInside = house().isTileCoordInsideHouse(tile),
+            .hasLower = !house().isLowerItemBlankAtTileCoord(tile),
+            .hasUpper = !house().isUpperItemBlankAtTileCoord(tile),
+            .upperIsWindow = house().isUpperItemWindowAtTileCoord(tile)};
+}
+
+} // namespace
+
+bool TileMapLayer::touchBegan(const Touch& touch) {
+    unschedule(&TileMapLayer::glideCamera);
+    if (press_ && press_->touchId != touch.id)
+        press_.reset(); // a second finger: neither is a tap or a drag
+    else
+        press_ = Press{.touchId = touch.id, .start = touch.location};
+    return true;
+}
+
+void TileMapLayer::touchMoved(const Touch& touch) {
+    if (!press_ || press_->touchId != touch.id || house().isBackstage())
+        return;
+    const Point way = touch.location - (press_->isDrag ? touch.previousLocation : press_->start);
+    if (!press_->isDrag && way.length() < dragThreshold())
+        return;
+    press_->isDrag = true;
+    setViewpoint(camera_.position() + way);
+}
+
+void TileMapLayer::touchEnded(const Touch& touch) {
+    const auto press = std::exchange(press_, {});
+    if (press && press->touchId == touch.id && !press->isDrag)
+        tap(screenPointToMapPoint(touch.location));
+}
+
+void TileMapLayer::touchCancelled(const Touch&) {
+    press_.reset();
+}
+
+void TileMapLayer::touchesMoved(std::span<const Touch> touches) {
+    // The picture of backstage is no larger than the screen.
+    if (touches.size() != 2 || house().isBackstage())
+        return;
+    const float spread = (touches[0].location - touches[1].location).length() -
+                         (touches[0].previousLocation - touches[1].previousLocation).length();
+    if (std::abs(spread) <= leastPinch)
+        return;
+    camera_.zoomBy(spread / pinchPerZoom);
+    setViewpoint(camera_.position());
+}
+
+void TileMapLayer::tap(Point mapPoint) {
+    const Tile tile = mapPointToTileCoord(mapPoint);
+    if (!tile.isOnGrid() || stageWalk_ || house().isInStudio() || house().inHUDObjectiveCompleted())
+        return;
+
+    if (itemMenuState_ == ItemMenuState::open) {
+        core().playSFX(Sfx::click);
+        closeItemMenu();
+    } else if (itemMenuState_ != ItemMenuState::none) {
+        tapMoveTarget(tile);
+    } else if (tile == avatar->tileCoord) {
+        tapAvatar();
+    } else if (house().isBackstage()) {
+        if (!backstageCoordPressed(tile))
+            moveAvatarUsingTileCoord(tile);
+    } else if (!house().isVisiting()) {
+        tapHouse(mapPoint);
+    }
+}
+
+void TileMapLayer::tapAvatar() {
+    if (house().isInTutorial())
+        return scheduleOnce(&TileMapLayer::showNoCharacterTutorialAlert, 0.1f);
+    core().playSFX(Sfx::click);
+    house().showCharacterHUD();
+}
+
+void TileMapLayer::tapHouse(Point mapPoint) {
+    const Tile tile = mapPointToTileCoord(mapPoint);
+    const Tile below = getTileCoordBelowTileCoord(tile);
+    switch (tapTarget(contentsOf(tile), contentsOf(below), isInLowerHalfOfTile(mapPoint))) {
+    case TapTarget::floor: return moveAvatarUsingTileCoord(tile);
+    case TapTarget::lowerItem: return showItemMenuForTileCoord(tile, house().getLowerItemAtTileCoord(tile));
+    case TapTarget::upperItem: return showItemMenuForTileCoord(tile, house().getUpperItemAtTileCoord(tile));
+    case TapTarget::upperItemBelow:
+        return showItemMenuForTileCoord(below, house().getUpperItemAtTileCoord(below));
+    }
+}
+
+void TileMapLayer::showNoCharacterTutorialAlert() {
+    notice("Tutorial_CantCharacterAlert_Title", text("Tutorial_CantCharacterAlert_Message"),
+           AlertId::tutorialCharacter);
+}
+
+} // namespace vantor
