@@ -2,6 +2,8 @@
 
 #include "minigames/amp_fixer/amp_fixer_game.h"
 #include "minigames/crowd_pleaser/crowd_pleaser_scene.h"
+#include "minigames/paparazzi/paparazzi_scene.h"
+#include "minigames/paper_toss/paper_toss_scene.h"
 
 namespace vantor {
 
@@ -9,6 +11,8 @@ Ref<Scene> makeMinigame(SceneId id) {
     switch (id) {
     case SceneId::crowdPleaser: return create<CrowdPleaserScene>();
     case SceneId::ampFixer: return create<AmpFixerGame>();
+    case SceneId::paperToss: return create<PaperTossScene>();
+    case SceneId::paparazzi: return create<PaparazziScene>();
     default: return nullptr;
     }
 }
