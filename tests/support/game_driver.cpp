@@ -6,12 +6,12 @@
 #include "engine/resources.h"
 #include "engine/sound_engine.h"
 #include "engine/text_field.h"
-#include "engine/tiled_map.h"
 #include "engine/touch_dispatcher.h"
 #include "foundation/platform/native_entries.h"
 #include "foundation/platform/random.h"
 #include "foundation/storage/file_operation.h"
 #include "foundation/ui/drag_scroll_layer.h"
+#include "world/map/tile_map_layer.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -215,7 +215,8 @@ void GameDriver::tapAt(Point point) {
 void GameDriver::tapTile(Tile tile) {
     const auto isInReach = [&] {
         const Point point = screenPointOf(tile);
-        return Rect{5, 5, 470, 310}.contains(point) && !isUnderButton(point);
+        return Rect{5, 5, 470, 310}.contains(point) && !isUnderButton(point) &&
+               !house().tileMapLayer->isCoveredAt(point);
     };
     for (const Point spot : {Point{240, 130}, Point{150, 110}, Point{330, 110}, Point{240, 90}}) {
         if (isInReach())
@@ -301,10 +302,7 @@ void GameDriver::type(const std::string& text) {
 // Looking
 
 Point GameDriver::screenPointOf(Tile tile) const {
-    const auto maps = visible<TiledMap>();
-    if (maps.empty())
-        fail("no map on the screen");
-    return maps[0]->convertToWorldSpace(maps[0]->layer(0)->positionAt(tile.y, tile.x) + Point{40, 20});
+    return house().tileMapLayer->tileCoordToScreenPoint(tile);
 }
 
 void GameDriver::picture(const std::string& name) const {

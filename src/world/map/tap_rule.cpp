@@ -15,7 +15,7 @@ TapTarget tapTarget(const TileContents& tapped, const TileContents& below, bool 
         return TapTarget::upperItemBelow;
     if (tapped.hasLower && tapped.isInside)
         return TapTarget::lowerItem;
-    return tapped.upperIsWindow ? TapTarget::upperItem : TapTarget::floor;
+    return tapped.upperIsWindow ? TapTarget::upperItem : TapTarget::ground;
 }
 
 bool isInLowerHalfOfTile(Point mapPoint) {

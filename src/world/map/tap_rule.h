@@ -13,7 +13,7 @@ struct TileContents {
     bool upperIsWindow = false;
 };
 
-enum class TapTarget { floor, lowerItem, upperItem, upperItemBelow };
+enum class TapTarget { ground, lowerItem, upperItem, upperItemBelow };
 
 /// What hangs on a wall or stands on a table shows over the tile above its own, so the tile `below` the
 /// tapped one has the first claim.

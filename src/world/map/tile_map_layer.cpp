@@ -8,9 +8,10 @@
 namespace vantor {
 namespace {
 
-/// The part of the screen that the status bar leaves free, and the part under the tutorial's bubble.
-constexpr Rect openView{4, 4, 472, 268};
-constexpr Rect tutorialView{4, 4, 472, 192};
+/// The part of the screen under the status bar, and the part under the assistant and her bubble.
+constexpr Rect openView{4, 4, 472, 264};
+constexpr Rect lowView{4, 4, 472, 192};
+constexpr float assistantWidth = 124;
 /// The share of the remaining way that a gliding camera covers in a frame.
 constexpr float glideRate = 0.25f;
 
@@ -92,8 +93,9 @@ void TileMapLayer::setViewpoint(Point position) {
 }
 
 void TileMapLayer::bringIntoView(const Rect& mapArea) {
-    glideTarget_ = camera_.positionShowing(tiledMap_->nodeToWorld().apply(mapArea),
-                                           house().isInTutorial() ? tutorialView : openView);
+    const Rect area = tiledMap_->nodeToWorld().apply(mapArea);
+    const bool meetsAssistant = house().isInTutorial() || area.x < assistantWidth;
+    glideTarget_ = camera_.positionShowing(area, meetsAssistant ? lowView : openView);
     schedule(&TileMapLayer::glideCamera);
 }
 

@@ -95,6 +95,8 @@ public:
 
     // Touches (touches.cpp)
 
+    /// Whether a panel lies over the map there. No touch at such a point reaches the map.
+    bool isCoveredAt(Point screen) const;
     bool touchBegan(const Touch& touch) override;
     void touchMoved(const Touch& touch) override;
     void touchEnded(const Touch& touch) override;

@@ -7,6 +7,8 @@
 #include "world/map/tap_rule.h"
 #include "world/map/tile_map_layer.h"
 
+#include <algorithm>
+
 namespace vantor {
 namespace {
 
@@ -26,9 +28,25 @@ TileContents contentsOf(Tile tile) {
             .upperIsWindow = house().isUpperItemWindowAtTileCoord(tile)};
 }
 
+/// A panel covers what its own pictures do: its background, its box or its bubble.
+bool covers(const Node& panel, Point screen) {
+    const Point point = panel.convertToNodeSpace(screen);
+    return panel.isVisible() && std::ranges::any_of(panel.children(), [point](const Node* part) {
+               return dynamic_cast<const Sprite*>(part) && part->isVisible() &&
+                      part->boundingBox().contains(point);
+           });
+}
+
 } // namespace
 
+bool TileMapLayer::isCoveredAt(Point screen) const {
+    return std::ranges::any_of(house().children(),
+                               [screen](const Node* panel) { return covers(*panel, screen); });
+}
+
 bool TileMapLayer::touchBegan(const Touch& touch) {
+    if (isCoveredAt(touch.location))
+        return false;
     unschedule(&TileMapLayer::glideCamera);
     if (press_ && press_->touchId != touch.id)
         press_.reset(); // a second finger: neither is a tap or a drag
@@ -100,7 +118,7 @@ void TileMapLayer::tapHouse(Point mapPoint) {
     const Tile tile = mapPointToTileCoord(mapPoint);
     const Tile below = getTileCoordBelowTileCoord(tile);
     switch (tapTarget(contentsOf(tile), contentsOf(below), isInLowerHalfOfTile(mapPoint))) {
-    case TapTarget::floor: return moveAvatarUsingTileCoord(tile);
+    case TapTarget::ground: return moveAvatarUsingTileCoord(tile);
     case TapTarget::lowerItem: return showItemMenuForTileCoord(tile, house().getLowerItemAtTileCoord(tile));
     case TapTarget::upperItem: return showItemMenuForTileCoord(tile, house().getUpperItemAtTileCoord(tile));
     case TapTarget::upperItemBelow:
