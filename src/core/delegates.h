@@ -91,6 +91,8 @@ public:
     virtual void stopScene() = 0;
     virtual void startEngine() = 0;
     virtual void stopEngine() = 0;
+    /// The star is about to log out: whatever its screens and pop-ups still owe it is paid.
+    virtual void settleUp() = 0;
     /// Forgets the star: leaves any mode, tutorial, panel and pop-up without paying or sending anything,
     /// stops the tick, and empties the grids, the map, the storage and the count of running practices.
     virtual void clearHouse() = 0;

@@ -53,6 +53,9 @@ public:
     virtual void setColour(Colour colour) { colour_ = colour; }
     int opacity() const { return opacity_; }
     virtual void setOpacity(int opacity) { opacity_ = opacity; }
+    /// Nothing in a shielded node is offered touches, whatever its own switches say.
+    bool isShielded() const { return shielded_ || (parent_ && parent_->isShielded()); }
+    void setShielded(bool shielded) { shielded_ = shielded; }
     int tag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
 
@@ -163,6 +166,7 @@ private:
     int tag_ = noTag;
     int zOrder_ = 0;
     bool visible_ = true;
+    bool shielded_ = false;
     bool running_ = false;
     bool positionedByOrigin_ = false;
     Node* parent_ = nullptr;

@@ -49,7 +49,7 @@ bool isMenu(const Layer* layer) {
 }
 
 bool takesTouches(const Layer* layer) {
-    return layer && layer->isRunning() && layer->isTouchEnabled();
+    return layer && layer->isRunning() && layer->isTouchEnabled() && !layer->isShielded();
 }
 
 ObjectArray<Layer> layersInTouchOrder() {

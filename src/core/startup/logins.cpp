@@ -88,6 +88,7 @@ void AppCoreLayer::logoutHouse() {
 void AppCoreLayer::carryOnLogout() {
     if (!starLoaded_)
         return;
+    house->settleUp();
     logoutPlayer();
     switchToScene(SceneId::start);
     house->hideLoading();

@@ -12,6 +12,13 @@ public:
     virtual void deactivate() { active_ = false; }
     bool isActive() const { return active_; }
 
+    /// The house is about to take the panel away unanswered: a screen on the back key, in the background or
+    /// for another screen, and a pop-up at a logout. It pays what it still owes, once, and does not close
+    /// itself.
+    virtual void payOut() {}
+    /// Told to every open screen: no reply that it waits for will come.
+    virtual void requestsDropped() {}
+
 protected:
     /// A button's handler that does nothing while the panel is inactive, and otherwise clicks first.
     Handler onPress(Handler handler);

@@ -3,52 +3,16 @@
 
 #include "core/delegates.h"
 #include "engine/sprite.h"
-#include "foundation/model/interaction.h"
+#include "world/house/house_grid.h"
+#include "world/house/house_storage.h"
+#include "world/house/panel_slots.h"
 
-#include <optional>
+#include <deque>
 
 namespace vantor {
 
-class BackstageMenuHUDLayer;
-class CharacterHUDLayer;
-class CreditsHUDLayer;
-class DecorHUDLayer;
-class FameLevelPopUpLayer;
-class FriendsHUDLayer;
-class HelpHUDLayer;
-class InAppHUDLayer;
-class InstrumentPickHUDLayer;
-class InteractionHUDLayer;
-class JamGameLayer;
-class JamHUDLayer;
-class LoadingLayer;
-class MenuHUDLayer;
-class NewsHUDLayer;
-class ObjectiveCompletedHUDLayer;
-class ObjectivesHUDLayer;
-class PosterCreateHUDLayer;
-class PosterCreateIncomeHUDLayer;
-class PosterHUDLayer;
-class PosterIncomeHUDLayer;
-class PosterViewHUDLayer;
-class ScreenshotHUDLayer;
-class SettingsHUDLayer;
-class SongChoiceHUDLayer;
-class SongHistoryHUDLayer;
-class SongResultHUDLayer;
-class StatusHUDLayer;
-class StudioMenuHUDLayer;
-class TileMapLayer;
-class TutorialHUDLayer;
-class VaroVozovSettingsHUDLayer;
-class VisitMenuHUDLayer;
-class WardrobeHUDLayer;
-struct PosterPlace;
-
 /// What the map shows. Away from home it shows a second set of grids.
 enum class HouseMode { home, visit, studio, backstage };
-
-enum class MoveResult { movedDown = -1, moved, movedUp, refused };
 
 class HouseSceneLayer : public Layer, public HouseDelegate {
 public:
@@ -60,6 +24,7 @@ public:
     void createHUD() override;
     void startScene() override;
     void stopScene() override;
+    void settleUp() override;
     void clearHouse() override;
     void keyBackClicked() override;
     void backButtonPressed();
@@ -144,7 +109,7 @@ public:
     /// Moves the tutorial on if it waits at this stage.
     void completeTutorialStage(int stage);
 
-    // Visits, the studio and backstage (modes.cpp)
+    // Visits, the studio and backstage (modes.cpp, studio.cpp)
 
     HouseMode mode() const { return mode_; }
     bool isVisiting() const { return mode_ == HouseMode::visit; }
@@ -172,7 +137,8 @@ public:
     void startStageWalk();
     void stopVisitingBackstage() override;
 
-    // Panel levels: 0 is the map, bar and dock, 1 the screens, 2 the pop-ups (panel_levels.cpp)
+    // Panel levels: 0 is the map, bar and dock, 1 the screens, 2 the pop-ups. A level answers only while
+    // nothing above covers it, so activating one too early does no harm (panel_levels.cpp)
 
     void activateHUDLevel0() override;
     void deactivateHUDLevel0();
@@ -199,6 +165,8 @@ public:
     void hideMenuHUD();
     void showMenuHUDQuick();
     void hideMenuHUDQuick();
+    void showStudioMenuQuick();
+    void hideStudioMenuQuick();
     void showShopHUD();
     void hideShopHUD();
     void tempShowShopHUD();
@@ -256,8 +224,6 @@ public:
 
     // The studio's screens (panels_studio.cpp)
 
-    void showStudioMenuQuick();
-    void hideStudioMenuQuick();
     void showSongChoiceHUD();
     void hideSongChoiceHUD();
     void showInstrumentPickHUD();
@@ -294,10 +260,12 @@ public:
     void showJamHUDWithPlayer(Player* star);
     void hideJamHUDToBackground(bool toBackground);
 
-    bool inHUDShop() const { return shopOpen_; }
-    bool inHUDWardrobe() const { return wardrobeOpen_; }
+    bool isOpen(ScreenId id) const;
+    bool inHUDShop() const { return isOpen(ScreenId::shop); }
+    bool inHUDWardrobe() const { return isOpen(ScreenId::wardrobe); }
     bool inHUDInAppPurchases() const { return inAppHUD; }
-    bool inHUDObjectiveCompleted() const { return objectiveCompletedHUD; }
+    /// Not while it is pending: the house answers then.
+    bool inHUDObjectiveCompleted() const { return shownPopUp_ == PopUpId::objectiveCompleted; }
     bool inJamGame() const { return jamGameLayer; }
 
     Ref<TileMapLayer> tileMapLayer;
@@ -338,7 +306,7 @@ public:
     Ref<VaroVozovSettingsHUDLayer> varoVozovSettingsHUD;
     Ref<JamGameLayer> jamGameLayer;
 
-    // Pop-ups: there while they are shown or pending
+    // Pop-ups: the oldest of each kind, while it is shown or pending
     Ref<FameLevelPopUpLayer> fameLevelPopUp;
     Ref<ObjectiveCompletedHUDLayer> objectiveCompletedHUD;
     Ref<PosterIncomeHUDLayer> posterIncomeHUD;
@@ -346,10 +314,161 @@ public:
     Ref<JamHUDLayer> jamHUD;
 
 private:
+    /// Lets an alert leave the screen before its answer takes effect.
+    static constexpr float answerDelay = 0.1f;
+    /// The studio and backstage are painted rooms of this size.
+    static constexpr int paintedRoomSize = 6;
+
+    /// A copy of a shop item that stands in the grid until the player takes it or leaves it.
+    struct Placement {
+        Ref<HouseItem> offer;
+        Ref<HouseItem> copy;
+        /// The floor or wall that the copy stands in for.
+        Ref<HouseItem> replacedItem;
+    };
+
+    struct PracticeStart {
+        Ref<HouseItem> item;
+        Ref<Interaction> interaction;
+    };
+
+    /// Makes a screen and puts it in front. It is active unless a pop-up covers it.
+    template <class T>
+    T* openScreen(ScreenId id, Ref<T>& member, Beneath beneath = Beneath::closes) {
+        makeRoomForScreen(id, beneath);
+        return static_cast<T*>(pushScreen(id, PanelSlot::filling(member)));
+    }
+    /// Does nothing unless it is open. Whatever lay beneath answers again.
+    void closeScreen(ScreenId id);
+    /// Makes a pop-up. It waits for any earlier one of its kind, and goes before the other kinds.
+    template <class T>
+    T* openPopUp(PopUpId id, Ref<T>& member) {
+        return static_cast<T*>(queuePopUp(id, PanelSlot::filling(member)));
+    }
+    /// Shows a pending pop-up at once.
+    void raisePopUp(PopUpId id);
+    void closePopUp(PopUpId id, bool toBackground);
+    /// Makes the dock that stands in for the menu dock until the mode ends.
+    template <class T>
+    T* openModeDock(Ref<T>& member) {
+        return static_cast<T*>(installModeDock(PanelSlot::filling(member)));
+    }
+
+    // house_scene_layer.cpp
+    void abandonItemWork();
+    bool isItemWorkUnderWay() const;
+
+    // grids.cpp
+    HouseGrid& grid() { return awayGrid_ ? *awayGrid_ : ownGrid_; }
+    const HouseGrid& grid() const { return awayGrid_ ? *awayGrid_ : ownGrid_; }
+    void bringAvatarBack();
+
+    // trade.cpp
+    bool isInStorage(const HouseItem& item) const;
+    void beginPlacement(HouseItem* offer, HouseGrid::Spot spot);
+    void payForPlacement(const Placement& placement);
+    bool offerAnother(HouseItem* offer, Tile near);
+    void showSellAlert();
+    void doSellItem();
+    void removeFromHouse(const HouseItem& item);
+    void doExpansion();
+    void startRubbishGenerator();
+    void rubbishEngine();
+
+    // room_sync.cpp
+    bool getRoomItemsLoadedData(const EngineString& reply);
+    void server_deleteRoomItem(const HouseItem& item);
+    void server_setRoomItems(const ObjectArray<HouseItem>& items);
+    void server_setAllRoomItems() { server_setRoomItems(ownGrid_.items()); }
+
+    // practice.cpp
+    bool setInteractionLoadedData(const EngineString& reply);
+    bool getAllInteractionsLoadedData(const EngineString& reply);
+    void leaveChooser();
+    void notifyOfPractices() const;
+    void doBoostItem();
+    void engineUpdate();
+
+    // modes.cpp, studio.cpp
+    void enterMode(HouseMode mode, HouseGrid grid);
+    void leaveMode();
+    Panel* installModeDock(PanelSlot dock);
+    bool visitedRoomLoadedData(const EngineString& reply);
+    void readyToVisitFriend(Player* star, HouseGrid rooms);
+    void randomMoveFriend();
+    void recordJam();
+    void tryAndRecordSong();
+    void doRecordSong();
+    void HouseSceneStudioRequestCallback();
+    void changeSceneFromDelegate();
+
+    // The docks of the modes (panels_friends.cpp, panels_studio.cpp, panels_backstage.cpp)
+    void openVisitDock();
+    void updateVisitDock();
+    void openStudioDock();
+    void openBackstageDock();
+    void showBackstageReward(bool withBonusReel);
+
+    // panel_levels.cpp
+    struct ScreenRow;
+    static const ScreenRow& rowOf(ScreenId id);
+    void makeRoomForScreen(ScreenId id, Beneath beneath);
+    Panel* pushScreen(ScreenId id, PanelSlot slot);
+    void dropScreen(ScreenId id);
+    bool closeScreens(Sweep sweep);
+    bool isHouseCovered() const;
+    void shieldHouse(bool shielded);
+    Panel* queuePopUp(PopUpId id, PanelSlot slot);
+    Ref<Panel> takePopUp(PopUpId id);
+    void presentPopUp(std::optional<PopUpId> id);
+    void presentNextPopUp();
+    void putPopUpsAside();
+    void recallPopUps();
+
+    // panels_fixed.cpp
+    static void movePanel(Node& panel, float y, Motion motion);
+    void visitUpdateStatusHUDForPlayer(const Player& star);
+    void parkFixedPanels();
+    bool hasRoomForDock() const;
+    void updateDocks();
+    void moveDock(float y, Motion motion);
+    void openShop();
+    void refreshShop();
+    void triggerLeaveWardrobe();
+    void triggerPurchaseItem();
+
     HouseMode mode_ = HouseMode::home;
-    bool shopOpen_ = false;
-    bool wardrobeOpen_ = false;
+    HouseGrid ownGrid_;
+    std::optional<HouseGrid> awayGrid_;
+    HouseStorage storage_;
+
+    // What waits for the player's answer
+    std::optional<Placement> placement_;
+    Ref<HouseItem> sellingItem_;
+    Ref<HouseItem> expansionItem_;
+    Ref<HouseItem> boostingItem_;
+    Ref<HouseItem> interactionItem_;
+
+    // What waits for the server's, in the order asked. A visit that was called off is null.
+    std::deque<PracticeStart> practiceStarts_;
+    std::deque<Ref<Player>> visitsAsked_;
+
+    /// Back to front.
+    std::vector<OpenScreen> screens_;
+    PopUpQueue popUps_;
+    std::optional<PopUpId> shownPopUp_;
+    PanelSlot modeDock_;
     Ref<LoadingLayer> loadingLayer_;
+    Ref<Node> tooltip_;
+    /// Nothing answers: no star is at home, or the game is in the background or waking up.
+    bool resting_ = true;
+    bool sweeping_ = false;
+    bool dockIn_ = true;
+
+    int tutorialStage_ = -1;
+    bool engineStarted_ = false;
+    int engineTicks_ = 0;
+    double timeOfKeyPress_ = 0;
 };
 
 class HouseScene : public Scene {
