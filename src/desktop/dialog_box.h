@@ -1,0 +1,11 @@
+// The frame that the host's dialogs and notifications stand on.
+#pragma once
+
+#include "engine/build.h"
+
+namespace vantor::desktop {
+
+/// At least 48 points each way, anchored at its centre. Its corners keep their shape at any size.
+Build<Node> dialogBox(Size size);
+
+} // namespace vantor::desktop

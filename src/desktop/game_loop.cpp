@@ -1,0 +1,73 @@
+#include "desktop/game_loop.h"
+
+#include "desktop/frame_clock.h"
+#include "engine/director.h"
+#include "engine/texture.h"
+
+namespace vantor::desktop {
+namespace {
+
+using Clock = DesktopHost::Clock;
+
+constexpr std::chrono::seconds closingGrace{3};
+constexpr int minimisedSleepMs = 250;
+
+} // namespace
+
+void GameLoop::run() {
+    FrameClock clock(Clock::now());
+    while (!host_.wantsToQuit()) {
+        if (minimised_) {
+            SDL_WaitEventTimeout(nullptr, minimisedSleepMs);
+            host_.deliver();
+            handleEvents();
+            continue;
+        }
+
+        // Waiting for the next step is waiting for replies, so a chain of requests is not paced by frames.
+        do
+            host_.deliver(clock.nextStep());
+        while (Clock::now() < clock.nextStep());
+
+        handleEvents();
+        for (int steps = clock.takeDueSteps(Clock::now()); steps > 0; --steps)
+            Director::sharedDirector().step();
+        window_.drawFrame();
+    }
+    window_.hide();
+    host_.finishRequests(Clock::now() + closingGrace);
+}
+
+void GameLoop::handleEvents() {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        switch (event.type) {
+        case SDL_QUIT: host_.quitGame(); break;
+        case SDL_WINDOWEVENT: handleWindowEvent(event.window); break;
+        case SDL_RENDER_DEVICE_RESET: TextureCache::sharedTextureCache().reloadAllTextures(); break;
+        default: input_.handle(event, window_.density());
+        }
+    }
+    input_.flushMoves();
+}
+
+void GameLoop::handleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED: window_.measure(); break;
+    case SDL_WINDOWEVENT_MINIMIZED: setMinimised(true); break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN: setMinimised(false); break;
+    default: break;
+    }
+}
+
+void GameLoop::setMinimised(bool minimised) {
+    if (std::exchange(minimised_, minimised) == minimised)
+        return;
+    if (minimised)
+        host_.shell().cover();
+    else
+        host_.shell().uncover();
+}
+
+} // namespace vantor::desktop
