@@ -166,7 +166,7 @@ TEST_F(Backstage, CablesTurnOnlyDuringPlayAndOneAtATime) {
 
 TEST_F(Backstage, EverySymbolOfTheReelPaysOnceHoweverFastThePlayerCollects) {
     std::set<BonusResult> seen;
-    for (std::uint32_t show = 0; show < 30 && seen.size() < 4; ++show) {
+    for (int show = 0; show < 30 && seen.size() < 4; ++show) {
         starId = addSavedStar({.fame = settledFame});
         answerCall(BackstageGame::ampFixer, promptly);
         fixAmp();
@@ -174,7 +174,7 @@ TEST_F(Backstage, EverySymbolOfTheReelPaysOnceHoweverFastThePlayerCollects) {
         tap("MiniGame_Bonus_Stop");
         EXPECT_TRUE(hasButton("MiniGame_Bonus_Stop")) << "too early to stop";
 
-        fixRandom(show);
+        wait(0.1 * show);
         seen.insert(stopReel());
         pressTwice(*this, "MiniGame_Bonus");
         EXPECT_EQ(wealthOnServer(), before + reward + bonus);
@@ -198,8 +198,8 @@ TEST_F(Backstage, TheSummaryShowsWhatWasPaidWhenTheRewardBringsANewLevel) {
 
 TEST_F(Backstage, PopUpsKeepThePlayerFromTheRoomAndTheExitForfeitsTheReward) {
     answerCall(BackstageGame::ampFixer);
-    tap("hud_icon_exit.png");
-    tap("backstage_arrow.png");
+    for (const char* picture : {"hud_icon_exit.png", "backstage_arrow.png"})
+        tapAt(screenBox(*spritesShowing(picture).at(0)).centre());
     EXPECT_THAT(host.alerts, IsEmpty());
     EXPECT_EQ(core().currentScene, SceneId::house);
 

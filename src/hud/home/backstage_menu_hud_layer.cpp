@@ -45,20 +45,16 @@ void BackstageMenuHUDLayer::setup() {
         add(menuOf(dockIcon("hud_icon_exit.png", "Menu_Visit_Exit", onPress(&Self::exitButtonPressed)))
                 .at(38, 38));
     setupResponsePopup();
-    activate();
 }
 
 void BackstageMenuHUDLayer::showPopUp(const Ref<Node>& popUp) {
     hidePopUp();
-    const auto wholeScreen = group();
-    wholeScreen->setContentSize(designSize);
-    shield_ = add(menuOf(buttonOf(wholeScreen, {})));
+    exitMenu_->setTouchEnabled(false);
     popUp_ = add(popUp);
     house().tileMapLayer->deactivate();
 }
 
 void BackstageMenuHUDLayer::hidePopUp() {
-    discard(shield_);
     discard(popUp_);
     reel_ = nullptr;
 }
@@ -81,6 +77,7 @@ void BackstageMenuHUDLayer::setupResponsePopup() {
 
 void BackstageMenuHUDLayer::continueButtonPressed() {
     hidePopUp();
+    exitMenu_->setTouchEnabled(true);
     house().tileMapLayer->activate();
 }
 
@@ -143,8 +140,6 @@ void BackstageMenuHUDLayer::setupForSummary() {
 
 void BackstageMenuHUDLayer::summaryButtonPressed() {
     hidePopUp();
-    // There is no turning back on the way to the stage.
-    exitMenu_->setTouchEnabled(false);
     house().startStageWalk();
 }
 

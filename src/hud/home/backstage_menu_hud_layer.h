@@ -28,7 +28,7 @@ private:
     };
 
     void setupResponsePopup();
-    /// In place of the one before. Nothing behind it can be pressed.
+    /// In place of the one before. The exit and the map stop answering.
     void showPopUp(const Ref<Node>& popUp);
     void hidePopUp();
     Earnings bonusFor(BonusResult result) const;
@@ -39,7 +39,6 @@ private:
     void summaryButtonPressed();
 
     Ref<Menu> exitMenu_;
-    Ref<Menu> shield_;
     Ref<Node> popUp_;
     Ref<BonusReelPopUp> reel_;
     Earnings reward_;
