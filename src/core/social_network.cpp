@@ -20,7 +20,7 @@ void AppCoreLayer::facebookFindFriends() {
 }
 
 void AppCoreLayer::facebookUploadImage() {
-    FacebookService::sharedInstance().postImage(FileOperation::getFilePath("screenshot.png"));
+    FacebookService::sharedInstance().postImage(FileOperation::getFilePath(ScreenshotService::photo));
 }
 
 void AppCoreLayer::logout() {
@@ -59,6 +59,7 @@ void AppCoreLayer::receivedResponseSuccess(const EngineString& reply, SocialRequ
         if (!isWakingUp && !isStartingUp) // otherwise the foreground chain does it at its end
             socialLoginSucceeded();
         return;
+    case SocialRequestKind::logout: return house->loadedSocialProfile();
     case SocialRequestKind::postImage: return house->hideLoading();
     default: return;
     }

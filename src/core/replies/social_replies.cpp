@@ -9,8 +9,6 @@
 namespace vantor {
 namespace {
 
-/// Every star's first friend, who heads the list.
-constexpr const char* mentorId = "563";
 constexpr int maxFriendsAttempts = 3;
 
 Player* withUserId(const ObjectArray<Player>& stars, const EngineString& userId) {
@@ -46,7 +44,8 @@ bool AppCoreLayer::getAllFriendsLoadedData(const EngineString& reply) {
     friendsAttempts_ = 0;
 
     ObjectArray<Player> loaded = readList(list, readFriend);
-    std::ranges::stable_partition(loaded, [](const Player* star) { return star->userId == mentorId; });
+    std::ranges::stable_partition(loaded,
+                                  [](const Player* star) { return star->userId == Player::mentorId; });
     for (Player* star : loaded) {
         star->fameLevel = getFameLevelForPoints(star->famePoints);
         if (const Player* known = withUserId(friends, star->userId))

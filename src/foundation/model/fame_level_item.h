@@ -6,6 +6,10 @@
 
 namespace vantor {
 
+/// The levels, as the player counts them from 1, at which the studio and the phone open.
+inline constexpr int studioLevel = 6;
+inline constexpr int phoneLevel = 7;
+
 class FameLevelItem : public EngineObject {
 public:
     bool initWithDictionary(const ObjectDictionary& entry);

@@ -13,6 +13,9 @@ class LoginsTable;
 
 class Player : public EngineObject {
 public:
+    /// Every star's first friend.
+    static constexpr const char* mentorId = "563";
+
     /// Fills in a star that was just created, keeping its account, name and gender.
     void setupAsNew();
     static EngineString generatePassword();

@@ -59,6 +59,9 @@ public:
 /// Pictures are named by their bare names in the data folder.
 class ScreenshotService : public Singleton<ScreenshotService> {
 public:
+    /// The one photo that the game keeps.
+    static constexpr const char* photo = "screenshot.png";
+
     void takeScreenshot(const std::string& name);
     void saveScreenshot(const std::string& name);
 };

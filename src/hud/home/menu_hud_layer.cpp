@@ -8,10 +8,6 @@
 namespace vantor {
 namespace {
 
-/// As the player counts levels, from 1.
-constexpr int studioLevel = 6;
-constexpr int phoneLevel = 7;
-
 constexpr int microphoneBuyStage = 3;
 constexpr float refusalDelay = 0.1f;
 

@@ -18,7 +18,6 @@ constexpr int coinsPage = 0;
 constexpr int cashPage = 1;
 constexpr int pageForWhatIsOpen = -1;
 
-constexpr const char* screenshotFile = "screenshot.png";
 /// What the screenshot screen has room for.
 constexpr Size screenshotSize{276, 184};
 
@@ -33,7 +32,7 @@ Build<BitmapLabel> slantedLabel(Point corner, float degrees, float width, float 
 
 /// Null when the host took none.
 Ref<Sprite> loadScreenshot() {
-    const Ref<Texture> texture = TextureCache::loadFile(FileOperation::getFilePath(screenshotFile));
+    const Ref<Texture> texture = TextureCache::loadFile(FileOperation::getFilePath(ScreenshotService::photo));
     if (!texture)
         return nullptr;
     const Ref<Sprite> picture = make<Sprite>();
@@ -223,7 +222,7 @@ void StatusHUDLayer::screenShotButtonPressed() {
         return;
     }
     house().prepareForScreenshot();
-    ScreenshotService::sharedInstance().takeScreenshot(screenshotFile);
+    ScreenshotService::sharedInstance().takeScreenshot(ScreenshotService::photo);
     house().finishedScreenshot();
     if (const Ref<Sprite> picture = loadScreenshot())
         house().showScreenshotHUDWithImage(picture);

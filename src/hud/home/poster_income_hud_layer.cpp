@@ -1,0 +1,29 @@
+#include "hud/home/poster_income_hud_layer.h"
+
+#include "core/app_core_layer.h"
+#include "world/house/house_scene_layer.h"
+
+namespace vantor {
+
+bool PosterIncomeHUDLayer::init() {
+    addFrame(Width::normal, "Royalties_Congratulations", onPress(&PosterIncomeHUDLayer::closeButtonPressed));
+    setMessage(text("Poster_Income_Message"));
+    fameLabel_ = addAmount("fame_star.png", 203, 230, 130);
+    return true;
+}
+
+void PosterIncomeHUDLayer::setForFame(int fame) {
+    fame_ = fame;
+    showAmount(*fameLabel_, fame);
+}
+
+void PosterIncomeHUDLayer::payOut() {
+    core().increaseFamePoints(std::exchange(fame_, 0));
+}
+
+void PosterIncomeHUDLayer::closeButtonPressed() {
+    payOut();
+    house().hidePosterIncomeHUD(false);
+}
+
+} // namespace vantor
