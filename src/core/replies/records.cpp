@@ -10,7 +10,6 @@ namespace {
 
 constexpr int largestHouse = Tile::gridSize - 2;
 /// The look of a star from a later client may use clothes that this one lacks.
-constexpr double newestKnownVersion = 5.0;
 constexpr int bandPlaces = 3;
 
 int houseSizeOf(const Json& entry) {
@@ -85,7 +84,7 @@ Ref<Player> readFriend(const Json& entry) {
     star->numFriends = countOf(entry["num_friends"]);
     star->numPosters = countOf(entry["num_posters"]);
     star->spHighlight = entry["sp_highlight"].integer();
-    star->hiddenLook = star->version > newestKnownVersion || !star->friendAccepted || !star->userAccepted;
+    star->hiddenLook = star->hasNewerClient() || !star->friendAccepted || !star->userAccepted;
     return star;
 }
 

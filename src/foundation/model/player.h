@@ -22,6 +22,9 @@ public:
     /// Copies the look and nothing else.
     Player& getStlyeFromPlayer(const Player& other);
 
+    /// A star that plays a later version of the game may own things that this one cannot show.
+    bool hasNewerClient() const { return version > 5.0; }
+
     /// In minutes.
     int getFameAllowedDuration() const { return fameAllowedDuration; }
     void setFameAllowedDuration(int minutes) { fameAllowedDuration = minutes; }
