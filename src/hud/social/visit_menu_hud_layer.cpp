@@ -15,7 +15,8 @@ void VisitMenuHUDLayer::setupWithPlayer(const Player& star) {
     jamAvailable_ = core().canJamWithFriend(star);
     superJamAvailable_ = jamAvailable_ && house().getVisitingInstrumentsArray().size() >= superJamInstruments;
 
-    auto exit = dockIcon("hud_icon_exit.png", "Menu_Visit_Exit", onPress(&VisitMenuHUDLayer::exitButtonPressed));
+    auto exit =
+        dockIcon("hud_icon_exit.png", "Menu_Visit_Exit", onPress(&VisitMenuHUDLayer::exitButtonPressed));
     auto jam = dockIcon(jamAvailable_ ? "hud_icon_jam.png" : "hud_icon_jam_2.png", "Menu_Visit_Jam",
                         whileActive([this] { jamButtonPressed(); }));
     auto superJam = dockIcon(superJamAvailable_ ? "hud_icon_super_jam.png" : "hud_icon_super_jam_2.png",

@@ -50,11 +50,13 @@ Build<Node> resultRow(const char* wordKey, int coins, float y) {
 bool JamGameLayer::init() {
     seedRandomFromClock();
     add(sprite("Jam_background.png").anchor(0, 0));
-    instructionLabel_ = add(plainLabel(text("JamGame_Instructions"), 10.5f, {440, 130}).anchor(0.5f, 1).at(240, 296));
-    startMenu_ = add(menuOf(greenButton("JamGame_StartButton", onPress(&Self::startButtonPressed), caption).scale(0.7f),
-                            redButton("JamGame_ExitButton", onPress(&Self::exitButtonPressed), caption).scale(0.7f))
-                         .column(-3)
-                         .at(410, 32));
+    instructionLabel_ =
+        add(plainLabel(text("JamGame_Instructions"), 10.5f, {440, 130}).anchor(0.5f, 1).at(240, 296));
+    startMenu_ = add(
+        menuOf(greenButton("JamGame_StartButton", onPress(&Self::startButtonPressed), caption).scale(0.7f),
+               redButton("JamGame_ExitButton", onPress(&Self::exitButtonPressed), caption).scale(0.7f))
+            .column(-3)
+            .at(410, 32));
     add(sprite("Jam_disc.png").at(marker));
     beatHolder_ = add(group());
     judgementLabel_ = add(label(Font::title, {}).scale(0.6f).z(1));
@@ -94,18 +96,21 @@ void JamGameLayer::addInstruments() {
 
 void JamGameLayer::addFixedBeatAtPosition(int index) {
     auto beat = build(make<BeatSprite>(index < friendBeats));
-    beats_.emplace_back(beatHolder_->add(beat.at(20 - beatSpacing * static_cast<float>(index), marker.y).opacity(0)));
+    beats_.emplace_back(
+        beatHolder_->add(beat.at(20 - beatSpacing * static_cast<float>(index), marker.y).opacity(0)));
 }
 
 void JamGameLayer::startButtonPressed() {
     startMenu_->setVisible(false);
     beatHolder_->setPosition({3, 0});
-    beatHolder_->runAction(act::sequence(act::moveBy(gameSeconds, {travel, 0}), act::call([this] { showTotal(); })));
+    beatHolder_->runAction(
+        act::sequence(act::moveBy(gameSeconds, {travel, 0}), act::call([this] { showTotal(); })));
 
     float appearsAt = 0;
     for (BeatSprite* beat : beats_) {
         appearsAt += beatSeconds;
-        beat->runAction(act::sequence(act::delay(appearsAt), act::fadeIn(fadeSeconds), act::delay(beatShownSeconds),
+        beat->runAction(act::sequence(act::delay(appearsAt), act::fadeIn(fadeSeconds),
+                                      act::delay(beatShownSeconds),
                                       act::call([this, beat] { fadeNote(*beat); })));
     }
     scheduleOnce(&Self::startDance, danceStart);
@@ -131,7 +136,9 @@ void JamGameLayer::fadeNote(BeatSprite& beat) {
         beat.isHit = true;
         score_.passedUntapped();
         const Size size = beat.contentSize();
-        beat.add(sprite("shop_icon_cross.png").at(size.width / 2 + 2, size.height / 2).run(act::fadeOut(fadeSeconds)));
+        beat.add(sprite("shop_icon_cross.png")
+                     .at(size.width / 2 + 2, size.height / 2)
+                     .run(act::fadeOut(fadeSeconds)));
     }
     beat.runAction(act::fadeOut(fadeSeconds));
 }
@@ -147,7 +154,8 @@ void JamGameLayer::noteHit(BeatSprite& beat) {
     beat.isHit = true;
     beat.runAction(act::sequence(act::scaleTo(0.1f, 1.2f), act::scaleTo(0.1f, 1)));
 
-    const Feedback feedback = feedbackFor(score_.tapped(beat.position().x + beatHolder_->position().x - marker.x));
+    const Feedback feedback =
+        feedbackFor(score_.tapped(beat.position().x + beatHolder_->position().x - marker.x));
     judgementLabel_->stopAllActions();
     judgementLabel_->setText(text(feedback.wordKey));
     judgementLabel_->setPosition(marker);

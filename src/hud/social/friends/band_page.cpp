@@ -15,7 +15,8 @@ int bandSlots() {
 }
 
 int markedFriends() {
-    return static_cast<int>(std::ranges::count_if(core().friends, [](const Player* star) { return star->inBand; }));
+    return static_cast<int>(
+        std::ranges::count_if(core().friends, [](const Player* star) { return star->inBand; }));
 }
 
 } // namespace
@@ -37,8 +38,9 @@ Build<Node> FriendsHUDLayer::bandCard(Player* star) {
     if (!isMutualFriend(*star))
         return card;
     return card.with(cardButton(
-        star->inBand ? redButton("Friends_StudioRemove", onPress(&Self::studioRemoveButtonPressed, star), cardCaption)
-                     : greenButton("Friends_StudioAdd", onPress(&Self::studioAddButtonPressed, star), cardCaption),
+        star->inBand
+            ? redButton("Friends_StudioRemove", onPress(&Self::studioRemoveButtonPressed, star), cardCaption)
+            : greenButton("Friends_StudioAdd", onPress(&Self::studioAddButtonPressed, star), cardCaption),
         36));
 }
 

@@ -23,10 +23,6 @@ Build<BitmapLabel> footerText(const std::string& words) {
     return label(Font::body, words).scale(0.6f).fit(298);
 }
 
-Build<Sprite> codeBox() {
-    return sprite("friends_code_box.png").at(240, 185);
-}
-
 } // namespace
 
 void FriendsHUDLayer::setForAddChoice() {
@@ -42,12 +38,15 @@ void FriendsHUDLayer::setForAddChoice() {
 void FriendsHUDLayer::addOwnCode() {
     const EngineString& code = core().player->friendCode;
     if (code.empty()) {
-        auto set = greenButton("Friends_SetFriendCodeButton", onPress(&Self::setForSetFriendCode), footerCaption);
+        auto set =
+            greenButton("Friends_SetFriendCodeButton", onPress(&Self::setForSetFriendCode), footerCaption);
         content_->add(footerText(text("Friends_SetFriendCodeExplain")).anchor(0, 0.5f).at(25, 35));
         content_->add(menuOf(set.scale(0.7f)).at(397, 35));
     } else {
-        auto share = greenButton("Friends_ShareFriendCodeButton", onPress(&Self::shareFCButtonPressed), footerCaption);
-        content_->add(footerText(format("%s %s", text("Friends_YourFriendCodeIs"), code)).anchor(0, 0).at(25, 20));
+        auto share =
+            greenButton("Friends_ShareFriendCodeButton", onPress(&Self::shareFCButtonPressed), footerCaption);
+        content_->add(
+            footerText(format("%s %s", text("Friends_YourFriendCodeIs"), code)).anchor(0, 0).at(25, 20));
         content_->add(menuOf(share.scale(0.7f).colour(socialTint())).at(398, 32));
     }
 }
@@ -56,7 +55,6 @@ void FriendsHUDLayer::setForUseFriendCode() {
     beginPage(FriendsScreenMode::useCode, "Friends_AddFC_Title");
     addCornerButton("shop_icon_back.png", backButtonPosition, &Self::setForAddChoice);
     content_->add(prompt("Friends_UseFriendCodeExplain", 250));
-    content_->add(codeBox());
     content_->add(menuOf(button("friends_icon_add.png", onPress(&Self::useFCButtonPressed))).at(400, 190));
 }
 
@@ -64,7 +62,6 @@ void FriendsHUDLayer::setForSetFriendCode() {
     beginPage(FriendsScreenMode::setCode, "Friends_SetFC_Title");
     addCornerButton("shop_icon_back.png", backButtonPosition, &Self::setupForFirstScreen);
     content_->add(prompt("Friends_SetFriendCodeExplain", 260));
-    content_->add(codeBox());
     content_->add(menuOf(button("friends_icon_add.png", onPress(&Self::addFCButtonPressed))).at(400, 185));
 }
 
@@ -95,9 +92,9 @@ void FriendsHUDLayer::shareFCButtonPressed() {
     if (!canShare())
         return notice("FBNotLoggedIn_Error_Title", text("FriendCodeShare_NoFB_Error_Message"),
                       AlertId::shareCodeNotLoggedIn);
-    FacebookService::sharedInstance().postLevelUp(format("%s '%s'. %s", text("FBP_FriendCode_ShareDescription"),
-                                                         core().player->friendCode,
-                                                         text("FBP_FriendCode_ShareDescription2")));
+    FacebookService::sharedInstance().postLevelUp(
+        format("%s '%s'. %s", text("FBP_FriendCode_ShareDescription"), core().player->friendCode,
+               text("FBP_FriendCode_ShareDescription2")));
 }
 
 void FriendsHUDLayer::gotResultOfSetFriendCode(const EngineString& reply) {

@@ -14,7 +14,7 @@ bool FriendsHUDLayer::init() {
 
     codeField_ = create<EasyTextField>(Point{240, 189});
     codeField_->setPlaceHolder(text("Friends_EnterFriendCode"));
-    codeField_->setMaxWidth(230);
+    codeField_->setBox(250);
     addChild(codeField_, 2);
     updateCodeField();
     return true;
@@ -63,7 +63,8 @@ void FriendsHUDLayer::addCards(CardMaker makeCard) {
         return button(picture, [this, direction] { turnPage(direction); })
             .opacity(hasPageAt(pageIndex_ + direction * cardsPerPage) ? 255 : 100);
     };
-    content_->add(menuOf(arrow("shop_icon_back.png", -1), arrow("help_icon_forward.png", 1)).row(330).at(240, 120));
+    content_->add(
+        menuOf(arrow("shop_icon_back.png", -1), arrow("help_icon_forward.png", 1)).row(330).at(240, 120));
 }
 
 const ObjectArray<Player>& FriendsHUDLayer::listedStars() const {
@@ -87,7 +88,8 @@ void FriendsHUDLayer::turnPage(int direction) {
 }
 
 void FriendsHUDLayer::updateCodeField() {
-    const bool shown = isActive() && (mode_ == FriendsScreenMode::setCode || mode_ == FriendsScreenMode::useCode);
+    const bool shown =
+        isActive() && (mode_ == FriendsScreenMode::setCode || mode_ == FriendsScreenMode::useCode);
     codeField_->setVisible(shown);
     if (!shown)
         codeField_->resignFirstResponder();

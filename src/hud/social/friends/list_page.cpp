@@ -61,7 +61,8 @@ void FriendsHUDLayer::makeFirstScreen() {
     beginPage(FriendsScreenMode::list, "Friends_Title");
     addCornerButton("shop_icon_cross.png", {440, 283}, &Self::closeButtonPressed);
     content_->add(
-        menuOf(blueButton("Friends_AddFriend", onPress(&Self::setForAddChoice), {0.6f, 22}).scale(0.8f)).at(240, 35));
+        menuOf(blueButton("Friends_AddFriend", onPress(&Self::setForAddChoice), {0.6f, 22}).scale(0.8f))
+            .at(240, 35));
     if (!jamAllOnOffer().userIds.empty())
         addJamAllButton();
     if (!waitingRequests().empty())
@@ -88,18 +89,23 @@ void FriendsHUDLayer::addAcceptAllButton() {
 Build<Node> FriendsHUDLayer::listCard(Player* star) {
     auto card = friendCard(*star);
     if (!star->userAccepted) {
-        card.with(cardStatus(text("Friends_WaitingAccept")),
-                  cardButton(blueButton("Friends_Accept", onPress(&Self::acceptButtonPressed, star), cardCaption), 41));
+        card.with(
+            cardStatus(text("Friends_WaitingAccept")),
+            cardButton(blueButton("Friends_Accept", onPress(&Self::acceptButtonPressed, star), cardCaption),
+                       41));
     } else if (!star->friendAccepted) {
         card.with(cardStatus(text("Friends_WaitingPending")));
     } else {
-        card.with(cardStatus(jamStatus(*star)),
-                  cardButton(greenButton("Friends_Visit", onPress(&Self::visitButtonPressed, star), cardCaption), 41));
+        card.with(
+            cardStatus(jamStatus(*star)),
+            cardButton(greenButton("Friends_Visit", onPress(&Self::visitButtonPressed, star), cardCaption),
+                       41));
         if (star->spHighlight == 1)
             card.with(sparkles().at(0, 99));
     }
     if (star != core().friends.front())
-        card.with(cardButton(redButton("Friends_Remove", onPress(&Self::deleteButtonPressed, star), cardCaption), 18));
+        card.with(cardButton(
+            redButton("Friends_Remove", onPress(&Self::deleteButtonPressed, star), cardCaption), 18));
     return card;
 }
 

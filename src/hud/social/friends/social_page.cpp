@@ -32,7 +32,8 @@ Build<Node> FriendsHUDLayer::socialCard(Player* star) {
     auto card = strangerCard(*star).with(
         label(Font::title, text("Friends_FindingUnknown")).scale(0.6f).colour({166, 166, 166}).at(95, 66));
     if (!core().isStarFriendAlreadyFriend(star->userId))
-        card.with(cardButton(greenButton("Friends_StudioAdd", onPress(&Self::fbBoxButtonPressed, star), cardCaption), 36));
+        card.with(cardButton(
+            greenButton("Friends_StudioAdd", onPress(&Self::fbBoxButtonPressed, star), cardCaption), 36));
     return card;
 }
 
