@@ -271,7 +271,8 @@ public:
     Ref<TileMapLayer> tileMapLayer;
     Ref<Player> visitedPlayer;
     Ref<Song> studioSong;
-    float friendsListScroll = 0;
+    /// Where the list of friends stood when the visit began.
+    int friendsListScroll = 0;
 
     // Made once
     Ref<MenuHUDLayer> menuHUD;
