@@ -24,7 +24,7 @@ def carpet():
         for x in range(0, 40, 4)
         for y in range(0, 40, 4)
     )
-    return grey(0.9), [stroke("M 20 0 L 40 20 L 20 40 L 0 20 Z", grey(0.84), 1.6), *tufts]
+    return grey(0.9), [stroke("M 13 13 H 27 V 27 H 13 Z", grey(0.84), 1.6), *tufts]
 
 
 def oak_boards():

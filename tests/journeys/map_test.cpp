@@ -118,12 +118,13 @@ TEST_F(Map, DragsAndPinchesMoveTheCameraAndAreNoTaps) {
 
 TEST_F(Map, TheCityFillsTheViewWhereverTheCameraGoes) {
     enterHouse();
+    const Sprite* city = spritesShowing("background_800.png").at(0);
+    const Sprite* tower = spritesShowing("background_large_10.png").at(0);
     for (int notch = 0; notch <= 8; ++notch, pinch(-50)) {
         for (const Point way : {Point{-900, -900}, {900, -900}, {900, 900}, {-900, 900}}) {
             drag(screenCentre, screenCentre + way, 1);
-            const Rect city = screenBox(*spritesShowing("background_800.png").at(0));
-            EXPECT_TRUE(city.contains({0, 0}) && city.contains({480, 320})) << notch;
-            EXPECT_LE(screenBox(*spritesShowing("background_large_10.png").at(0)).y, 0) << notch;
+            EXPECT_TRUE(screenBox(*city).contains({0, 0}) && screenBox(*city).contains({480, 320})) << notch;
+            EXPECT_LE(screenBox(*tower).y, 0) << notch;
         }
     }
 }
@@ -191,6 +192,7 @@ TEST_F(Map, AWindowMovesAlongTheWallsOnly) {
 
 TEST_F(Map, AnItemMovedInMidBounceLandsOnTheFloor) {
     moveInto(server::homes::sunnyFlat());
+    drag(screenCentre, screenCentre + Point(0, 60));
     for (const auto& [from, to] : {std::pair{microphone, Tile{5, 4}}, {Tile{5, 4}, microphone}}) {
         waitUntil([from = from] { return liftOf(HouseLayer::instruments, from) > 3; });
         touch(screenPointOf(from));
@@ -206,7 +208,6 @@ TEST_F(Map, AnItemMovedInMidBounceLandsOnTheFloor) {
 
 TEST_F(Map, AMenuAtTheEdgeOfTheViewIsBroughtWithinReach) {
     moveInto(server::homes::skyPalace());
-    tapTile({1, 1});
     for (const Tile tile : allTiles) {
         const bool isOutermost = tile.x == 2 || tile.y == 2 || tile.x == 11 || tile.y == 11;
         if (!isOutermost || !house().isTileCoordInsideHouse(tile) ||

@@ -1,4 +1,4 @@
-// The stages of the first-run tutorial that the house controller sets up or waits on.
+// The stages of the first-run tutorial that the house and its map set up or wait on.
 #pragma once
 
 namespace vantor {
@@ -11,7 +11,12 @@ struct TutorialStage {
     static constexpr int placeMicrophone = 4;
     static constexpr int explainPractice = 5;
     static constexpr int startPractice = 6;
+    static constexpr int openBoxMenu = 7;
+    static constexpr int pressMove = 8;
+    static constexpr int confirmMove = 9;
+    static constexpr int openMicrophoneMenu = 10;
     static constexpr int boost = 11;
+    static constexpr int collect = 13;
     static constexpr int last = 16;
 };
 

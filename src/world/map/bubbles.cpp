@@ -141,7 +141,7 @@ void TileMapLayer::removeAllBubbles() {
 // Collecting
 
 void TileMapLayer::interactionButtonPressed(Tile tile) {
-    if (house().isInTutorial() && house().tutorialStage() < MapLesson::collect)
+    if (house().isInTutorial() && house().tutorialStage() < TutorialStage::collect)
         return;
     HouseItem* lower = house().getLowerItemAtTileCoord(tile);
     const Ref<HouseItem> item = lower->interaction ? lower : house().getUpperItemAtTileCoord(tile);
@@ -172,7 +172,7 @@ void TileMapLayer::doEndPractise(HouseItem& item, Tile tile) {
     house().server_moveRoomItem(item); // a move to the same tile saves the practice time
     item.endPractise();
     house().interactionCompleted();
-    house().completeTutorialStage(MapLesson::collect);
+    house().completeTutorialStage(TutorialStage::collect);
 }
 
 } // namespace vantor

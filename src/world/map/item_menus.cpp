@@ -52,9 +52,9 @@ void TileMapLayer::showItemMenuForTileCoord(Tile tile, HouseItem* item) {
     makeItemMenu();
 
     if (isTutorialBox(*item))
-        house().completeTutorialStage(MapLesson::openBoxMenu);
+        house().completeTutorialStage(TutorialStage::openBoxMenu);
     if (isTutorialMicrophone(*item))
-        house().completeTutorialStage(MapLesson::openMicrophoneMenu);
+        house().completeTutorialStage(TutorialStage::openMicrophoneMenu);
 }
 
 // The selection

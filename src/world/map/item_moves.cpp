@@ -26,7 +26,7 @@ void TileMapLayer::itemMoveButtonPressed() {
     addMenuButton(selectedItem_->rotatable ? "tick" : "tick_2",
                   onPress(&TileMapLayer::moveTickButtonPressed));
     positionMenu();
-    house().completeTutorialStage(MapLesson::pressMove);
+    house().completeTutorialStage(TutorialStage::pressMove);
 }
 
 void TileMapLayer::showItemBuyMenuForItem(HouseItem* item, Tile tile) {
@@ -79,7 +79,7 @@ void TileMapLayer::moveTickButtonPressed() {
         house().server_moveRoomItem(*companionItem_);
     endMove();
     core().server_setPlayer(); // the star may have had to step aside
-    house().completeTutorialStage(MapLesson::confirmMove);
+    house().completeTutorialStage(TutorialStage::confirmMove);
 }
 
 void TileMapLayer::cancelMove() {
@@ -101,7 +101,7 @@ void TileMapLayer::buyOkButtonPressed() {
 }
 
 void TileMapLayer::buyCrossButtonPressed() {
-    if (house().tutorialStage() == MapLesson::placeMicrophone) {
+    if (house().tutorialStage() == TutorialStage::placeMicrophone) {
         return notice("Tutorial_CantMenuIconAlert_Title", text("Tutorial_CantMenuIconAlert_Message"),
                       AlertId::tutorialBuyCross);
     }

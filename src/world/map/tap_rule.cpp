@@ -32,16 +32,17 @@ bool isTutorialMicrophone(const HouseItem& item) {
 
 bool tutorialAllowsItemMenu(int stage, const HouseItem& item) {
     switch (stage) {
-    case MapLesson::startPractice: return !isTutorialBox(item);
-    case MapLesson::openBoxMenu: return item.layerId == HouseLayer::tableLike || item.plistIndex == boxIndex;
-    case MapLesson::openMicrophoneMenu:
+    case TutorialStage::startPractice: return !isTutorialBox(item);
+    case TutorialStage::openBoxMenu:
+        return item.layerId == HouseLayer::tableLike || item.plistIndex == boxIndex;
+    case TutorialStage::openMicrophoneMenu:
         return item.layerId == HouseLayer::instruments || item.plistIndex == microphoneIndex;
-    default: return stage < 0 || stage > MapLesson::startPractice;
+    default: return stage < 0 || stage > TutorialStage::startPractice;
     }
 }
 
 bool tutorialHoldsPractice(int stage) {
-    return stage >= 0 && stage <= MapLesson::boost;
+    return stage >= 0 && stage <= TutorialStage::boost;
 }
 
 } // namespace vantor

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "foundation/model/house_item.h"
+#include "world/house/tutorial_stage.h"
 
 namespace vantor {
 
@@ -20,19 +21,6 @@ enum class TapTarget { ground, lowerItem, upperItem, upperItemBelow };
 TapTarget tapTarget(const TileContents& tapped, const TileContents& below, bool inLowerHalf);
 /// Whether a point of the map lies in the lower half of its tile's diamond.
 bool isInLowerHalfOfTile(Point mapPoint);
-
-/// The tutorial's stages that the map takes part in.
-struct MapLesson {
-    static constexpr int walk = 0;
-    static constexpr int placeMicrophone = 4;
-    static constexpr int startPractice = 6;
-    static constexpr int openBoxMenu = 7;
-    static constexpr int pressMove = 8;
-    static constexpr int confirmMove = 9;
-    static constexpr int openMicrophoneMenu = 10;
-    static constexpr int boost = 11;
-    static constexpr int collect = 13;
-};
 
 bool isTutorialBox(const HouseItem& item);
 bool isTutorialMicrophone(const HouseItem& item);

@@ -88,7 +88,7 @@ void TileMapLayer::arrive() {
     walking_ = false;
     if (stageWalk_)
         moveAvatarOnStagePart2();
-    house().completeTutorialStage(MapLesson::walk);
+    house().completeTutorialStage(TutorialStage::walk);
 }
 
 } // namespace vantor
