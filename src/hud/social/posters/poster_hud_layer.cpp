@@ -1,0 +1,221 @@
+#include "hud/social/posters/poster_hud_layer.h"
+
+#include "core/app_core_layer.h"
+#include "hud/social/posters/poster_picture.h"
+#include "world/house/house_scene_layer.h"
+
+namespace vantor {
+namespace {
+
+constexpr int mostRequests = 5;
+constexpr float patienceSeconds = 30;
+constexpr float slideSeconds = 0.4f;
+constexpr float swipeDistance = 20;
+constexpr int longestTitle = 19;
+constexpr float columnWidth = 112;
+
+Build<Node> emptyPage(const char* backdrop) {
+    return group().z(-1).with(sprite(backdrop).anchor(0, 0),
+                              sprite("check_in_billboard.png").anchor(0, 0).at(0, 34));
+}
+
+void reportError(const char* messageKey) {
+    house().hideLoading();
+    notice("Generic_Error_Title", text(messageKey));
+}
+
+} // namespace
+
+bool PosterHUDLayer::init() {
+    addBackground("wall_background.png")->setZOrder(-2);
+    page_ = add(emptyPage("wall_background.png"));
+    claimHolder_ = add(group());
+    add(sprite("check_in_name.png").anchor(0, 0).at(85, 259));
+    title_ = add(plainLabel("Posters", 26).fit(260).anchor(0.5f, 1).at(240, 295));
+    addCloseButton({440, 283}, onPress([] { house().hidePosterHUD(); }));
+
+    overlay_ = add(group().visible(false).with(
+        menuOf(button("shop_icon_back.png", onPress(&PosterHUDLayer::turnPage, -1))).at(30, 150),
+        menuOf(button("shop_icon_back.png", onPress(&PosterHUDLayer::turnPage, 1)).rotation(180))
+            .at(450, 150),
+        menuOf(button("check_in_previous.png", onPress(&PosterHUDLayer::viewPostersButtonPressed)))
+            .at(40, 283),
+        menuOf(button("hud_icon_help.png", onPress([] { house().showHelpHUDAtPage(-1, false); })))
+            .at(400, 283)));
+    setTouchEnabled(true);
+    return true;
+}
+
+void PosterHUDLayer::startup() {
+    activate();
+    updatePosters();
+    scheduleOnce(&PosterHUDLayer::timeOut, patienceSeconds);
+}
+
+// Finding places
+
+void PosterHUDLayer::askForPlaces() {
+    ++requestsSent_;
+    const LocationService& location = LocationService::sharedInstance();
+    core().getPlacesList(location.getLatitude(), location.getLongitude());
+}
+
+void PosterHUDLayer::updatePosters() {
+    requestsSent_ = 0;
+    ready_ = false;
+    unschedule(&PosterHUDLayer::postersMoveFinished);
+    setClaimState(ClaimState::hidden);
+    askForPlaces();
+    house().hideLoading();
+    house().showLoadingWithString(text("Posters_Finding_Places"), "poweredbyfoursquare.png");
+}
+
+bool PosterHUDLayer::checkRecievedPlaces() {
+    if (core().placeIds.empty() && requestsSent_ < mostRequests) {
+        askForPlaces();
+        return false;
+    }
+    unschedule(&PosterHUDLayer::timeOut);
+    if (core().placeIds.empty())
+        reportError("Posters_Location_Error");
+    return !core().placeIds.empty();
+}
+
+void PosterHUDLayer::timeOut() {
+    reportError("Posters_Location_Timeout");
+}
+
+// Showing one
+
+void PosterHUDLayer::changePlace() {
+    const auto& ids = core().placeIds;
+    if (ids.empty())
+        return house().hidePosterHUD();
+    placeIndex_ = std::min(placeIndex_, static_cast<int>(ids.size()) - 1);
+    place_ = PosterPlace::read(ids[placeIndex_], core().placesReply[placeIndex_]);
+    ready_ = false;
+    setClaimState(ClaimState::hidden);
+
+    const Point side{designSize.width * slideDirection_, 0};
+    page_->stopAllActions();
+    page_->runAction(act::sequence(act::moveTo(slideSeconds, -side), act::removeSelf()));
+    page_ = add(emptyPage(place_.amongTrees ? "tree_background.png" : "wall_background.png")
+                    .at(side)
+                    .run(act::moveTo(slideSeconds, {})));
+    loadPlace(*page_);
+    scheduleOnce(&PosterHUDLayer::postersMoveFinished, slideSeconds);
+    house().hideLoading();
+}
+
+void PosterHUDLayer::loadPlace(Node& page) {
+    title_->setText(AppCoreLayer::addDotsToString(place_.name, longestTitle));
+    for (int column = 0; column < PosterPlace::columns; ++column) {
+        if (column < std::ssize(place_.posters))
+            addColumn(page, column, *place_.posters[column]);
+        else
+            page.add(sprite("check_in_poster_empty.png")
+                         .anchor(0, 0)
+                         .at(columnWidth * column + 5, 50)
+                         .z(50 - column));
+    }
+    for (int star = 0; star < topPopularity; ++star) {
+        const bool full = star < place_.popularity;
+        page.add(sprite(full ? "check_in_star_full.png" : "check_in_star_empty.png")
+                     .anchor(0, 0)
+                     .at((full ? 440 : 442) - 30 * star, 3));
+    }
+    page.add(label(Font::title, format("%d/%zu", placeIndex_ + 1, core().placeIds.size()))
+                 .fit(66)
+                 .anchor(1, 1)
+                 .at(70, 46));
+}
+
+void PosterHUDLayer::addColumn(Node& page, int column, Poster& poster) {
+    const float left = columnWidth * column;
+    page.add(posterPicture(poster.design, *poster.owner, poster.timestamp)
+                 .anchor(0, 0)
+                 .at(left + 5, 50)
+                 .z(50 - column));
+    if (poster.addFriend != 1)
+        return;
+
+    const Point corner{left + 110, 72};
+    if (core().isStarFriendAlreadyFriend(poster.ownerUserId)) {
+        page.add(sprite("design_friend_icon_2.png").scale(0.6f).at(corner).z(97));
+        return;
+    }
+    Menu* menu = page.add(menuOf().at(corner).z(97));
+    menu->add(button("design_friend_icon.png",
+                     onPress([this, menu, owner = Ref(&poster)] { friendButtonPressed(*owner, *menu); }))
+                  .scale(0.6f));
+}
+
+int PosterHUDLayer::ownColumn() const {
+    const auto own = std::ranges::find(place_.posters, core().player->userId,
+                                       [](const Poster* poster) { return poster->ownerUserId; });
+    return own == place_.posters.end() ? -1 : static_cast<int>(own - place_.posters.begin());
+}
+
+void PosterHUDLayer::postersMoveFinished() {
+    const int column = ownColumn();
+    setClaimState(column < 0 ? ClaimState::claim : column == 0 ? ClaimState::unable : ClaimState::reclaim);
+    ready_ = true;
+    overlay_->setVisible(true);
+}
+
+void PosterHUDLayer::setClaimState(ClaimState state) {
+    claimState_ = state;
+    claimHolder_->removeAllChildren();
+    if (state == ClaimState::unable) {
+        claimHolder_->add(sprite("check_in_unable.png").at(240, 19));
+    } else if (state != ClaimState::hidden) {
+        const char* key = state == ClaimState::claim ? "Posters_Claim" : "Posters_Reclaim";
+        claimHolder_->add(
+            menuOf(greenButton(key, onPress(&PosterHUDLayer::claimButtonPressed), {0.8f, 22}).scale(0.6f))
+                .at(240, 20));
+    }
+}
+
+// What the player does
+
+void PosterHUDLayer::turnPage(int direction) {
+    const int count = static_cast<int>(core().placeIds.size());
+    if (!ready_ || count == 0)
+        return;
+    slideDirection_ = direction;
+    placeIndex_ = (placeIndex_ + direction + count) % count;
+    changePlace();
+}
+
+void PosterHUDLayer::touchMoved(const Touch& touch) {
+    const float swipe = touch.location.x - touch.previousLocation.x;
+    if (isActive() && std::abs(swipe) > swipeDistance)
+        turnPage(swipe < 0 ? 1 : -1);
+}
+
+void PosterHUDLayer::claimButtonPressed() {
+    if (claimState_ == ClaimState::claim)
+        return house().showPosterCreateHUD(place_);
+    setClaimState(ClaimState::hidden);
+    core().server_ReclaimPoster(place_.posters[ownColumn()]->posterId);
+}
+
+void PosterHUDLayer::friendButtonPressed(const Poster& poster, Menu& button) {
+    core().server_addFriendWithUserId(poster.ownerUserId);
+    FlurryService::sharedInstance().logEvent("POSTERS_FRIEND_ADD");
+    button.parent()->add(
+        sprite("design_friend_icon_2.png").at(button.position()).z(99).run(act::scaleTo(0.2f, 0.6f)));
+    button.removeFromParent();
+    notice("Posters_Friend_Request_Title",
+           format("%s %s.", text("Posters_Friend_Request_Message"), poster.owner->name));
+}
+
+void PosterHUDLayer::viewPostersButtonPressed() {
+    if (claimState_ == ClaimState::hidden)
+        return;
+    FlurryService::sharedInstance().logEvent("POSTERS_ENTER_VIEW_ALL");
+    house().hideLoading();
+    house().showPosterViewHUD();
+}
+
+} // namespace vantor

@@ -1,0 +1,30 @@
+#include "hud/social/posters/poster_picture.h"
+
+#include "core/app_core_layer.h"
+#include "foundation/platform/date.h"
+#include "hud/social/posters/poster_rules.h"
+#include "world/avatar/avatar_anim_sprite.h"
+
+namespace vantor {
+
+Build<Sprite> posterPicture(int design, const Player& owner, double timestamp) {
+    constexpr int longestName = 9;
+    const auto avatar = create<AvatarAnimSprite>();
+    avatar->getChoicesFromPlayer(owner);
+    const EngineString rank = core().fameLevelName(core().getFameLevelForPoints(owner.famePoints));
+
+    return sprite(format("check_in_poster_%d.png", nearestDesign(design)))
+        .with(build(avatar).at(27, 10), sprite("check_in_poster_review.png").at(66, 90),
+              build(make<TrueTypeLabel>(rank, "Arial-BoldMT", 13))
+                  .fit(84)
+                  .anchor(0.45f, 0.5f)
+                  .rotation(-30)
+                  .at(74, 25),
+              label(Font::small, AppCoreLayer::addDotsToString(owner.name, longestName)).fit(96).at(67, 163),
+              label(Font::body, Date::dateWithTimeStamp(timestamp).formatDDMMYYYY())
+                  .scale(0.75f)
+                  .fit(96)
+                  .at(65, 146));
+}
+
+} // namespace vantor

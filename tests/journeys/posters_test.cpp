@@ -1,0 +1,126 @@
+// Putting posters up at the places nearby.
+#include "hud/social/posters/poster_rules.h"
+#include "support/game_test.h"
+
+#include <climits>
+
+namespace vantor::test {
+namespace {
+
+using testing::HasSubstr;
+
+TEST(PosterPopularity, RisesEvery28Changes) {
+    for (const auto& [changes, stars] :
+         {std::pair{INT_MIN, 1}, {0, 1}, {28, 1}, {29, 2}, {112, 4}, {113, 5}, {INT_MAX, 5}})
+        EXPECT_EQ(posterPopularity(changes), stars) << changes;
+}
+
+class Posters : public BilingualGameTest {
+protected:
+    static constexpr Point nextPlace{450, 150};
+    static constexpr Point nextDesign{450, 80};
+
+    void openBrowser() {
+        tap("hud_icon_poster.png");
+        wait(0.2);
+    }
+    void putUp() {
+        tap("Posters_Design_Button");
+        closeNewsAndPopUps();
+        wait(0.2);
+    }
+    void switchTo(const char* name) {
+        launch();
+        logIn(name);
+        closeNewsAndPopUps();
+    }
+    std::string lastBody(const char* script) const {
+        return std::ranges::find(host.requests.rbegin(), host.requests.rend(), script, &Request::script)
+            ->body;
+    }
+};
+IN_BOTH_LANGUAGES(Posters);
+
+TEST_P(Posters, OneIsPlacedPushedDownByAnotherStarAndReclaimed) {
+    addSavedStar({.name = "Rival", .isMale = true, .fame = 3000});
+    enterHouse({.name = "Ann", .fame = 1500});
+    openBrowser();
+    tap("Posters_Claim");
+    tap("design_friend_icon.png");
+    picture("poster-designer");
+    touch(nextDesign); // placing while it turns takes the design that is coming to the centre
+    putUp();
+    EXPECT_THAT(lastBody("setPoster.php"), HasSubstr(R"("design":"6", "add_friend":"1")"));
+    EXPECT_TRUE(showsPicture("check_in_unable.png"));
+    const int coins = core().player->coins;
+    EXPECT_GE(coins, 25);
+    tap("shop_icon_cross.png");
+    EXPECT_TRUE(showsKey("Poster_Create_Feedback_Two_Single"));
+    picture("posters-placed");
+    tap("Generic_Continue");
+    EXPECT_EQ(core().player->coins, coins);
+
+    switchTo("Rival");
+    openBrowser();
+    tapAt({110, 72});
+    EXPECT_THAT(answerAlert().message, HasSubstr("Ann"));
+    tap("Posters_Claim");
+    putUp();
+
+    switchTo("Ann");
+    EXPECT_EQ(core().posters.at(0)->position, 1);
+    openBrowser();
+    picture("posters");
+    tap("Posters_Reclaim");
+    closeNewsAndPopUps();
+    wait(0.2);
+    EXPECT_TRUE(showsPicture("check_in_unable.png"));
+    EXPECT_EQ(askServer("getAllPosters.php")[0]["p"].integer(), 0);
+}
+
+TEST_P(Posters, TheListShowsTwoAtATime) {
+    enterHouse({.fame = 1500});
+    openBrowser();
+    tap("check_in_previous.png");
+    EXPECT_TRUE(showsKey("Posters_View_All_Help"));
+    tap("shop_icon_cross.png");
+    tap("Posters_Claim");
+    tap("shop_icon_cross.png");
+    EXPECT_FALSE(showsKey("Posters_Finding_Places"));
+
+    for (int placed = 0; placed < 3; ++placed) {
+        tap("Posters_Claim");
+        drag({300, 150}, {300 - 20 * placed, 150});
+        putUp();
+        tapAt(nextPlace);
+    }
+    EXPECT_TRUE(shows("4/"));
+    skipTime(2 * 3600);
+    tap("check_in_previous.png");
+    picture("poster-list");
+    EXPECT_EQ(spritesShowing("position_1.png").size(), 2u);
+    tap("arrow_down.png");
+    tap("arrow_down.png");
+    EXPECT_EQ(spritesShowing("position_1.png").size(), 1u);
+}
+
+TEST_P(Posters, PlacesThatShrinkOrHoldNothingLeaveNoOverlay) {
+    enterHouse();
+    host.replyNext("getPosterLocations.php", "{}", 5);
+    openBrowser();
+    EXPECT_EQ(answerAlert().message, text("Posters_Location_Error"));
+    EXPECT_FALSE(showsKey("Posters_Finding_Places"));
+    tap("shop_icon_cross.png");
+
+    openBrowser();
+    tapAt({30, 150});
+    tap("Posters_Claim");
+    host.replyNext("getPosterLocations.php", R"({"bare":[]})");
+    putUp();
+    EXPECT_TRUE(shows("1/1"));
+    EXPECT_EQ(spritesShowing("check_in_poster_empty.png").size(), 4u);
+    EXPECT_FALSE(showsKey("Posters_Finding_Places"));
+}
+
+} // namespace
+} // namespace vantor::test
