@@ -29,3 +29,10 @@ function(vantor_precompile target)
     target_precompile_headers(${target} PRIVATE <algorithm> <array> <cmath> <filesystem> <functional> <map>
         <memory> <optional> <span> <string> <unordered_map> <vector> ${ARGN})
 endfunction()
+
+# Nearly every file above the core begins with these two, and they are half of its time to compile.
+function(vantor_precompile_core)
+    foreach(target ${ARGN})
+        target_precompile_headers(${target} PRIVATE [["core/app_core_layer.h"]] [["foundation/ui/build.h"]])
+    endforeach()
+endfunction()

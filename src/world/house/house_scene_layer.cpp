@@ -1,7 +1,6 @@
 #include "world/house/house_scene_layer.h"
 
 #include "core/app_core_layer.h"
-#include "foundation/platform/date.h"
 #include "hud/home/tutorial_hud_layer.h"
 #include "world/house/tutorial_stage.h"
 #include "world/map/tile_map_layer.h"
@@ -10,11 +9,6 @@
 #include <cmath>
 
 namespace vantor {
-namespace {
-
-constexpr double leastSecondsBetweenBacks = 2;
-
-} // namespace
 
 HouseSceneLayer& house() {
     return static_cast<HouseSceneLayer&>(*core().house);
@@ -114,11 +108,8 @@ void HouseSceneLayer::keyBackClicked() {
 }
 
 void HouseSceneLayer::backButtonPressed() {
-    const double now = std::floor(Date::now());
-    if (core().currentScene != SceneId::house || resting_ ||
-        std::abs(now - timeOfKeyPress_) < leastSecondsBetweenBacks)
+    if (core().currentScene != SceneId::house || resting_ || !backKey_.accepts())
         return;
-    timeOfKeyPress_ = now;
 
     const bool hadPopUp = shownPopUp_.has_value();
     if (hadPopUp)

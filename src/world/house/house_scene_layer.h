@@ -3,6 +3,7 @@
 
 #include "core/delegates.h"
 #include "engine/sprite.h"
+#include "foundation/ui/back_key_guard.h"
 #include "world/house/house_grid.h"
 #include "world/house/house_storage.h"
 #include "world/house/panel_slots.h"
@@ -469,7 +470,7 @@ private:
     int tutorialStage_ = -1;
     bool engineStarted_ = false;
     int engineTicks_ = 0;
-    double timeOfKeyPress_ = 0;
+    BackKeyGuard backKey_;
 };
 
 class HouseScene : public Scene {

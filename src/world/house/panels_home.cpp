@@ -67,6 +67,8 @@ void HouseSceneLayer::loadedPackages() {
 void HouseSceneLayer::purchaseFinished() {
     if (inAppHUD)
         inAppHUD->purchaseFinished();
+    if (varoVozovSettingsHUD)
+        showVaroVozovSettingsHUD(); // with what the package brought
 }
 
 void HouseSceneLayer::showSettingsHUD() {

@@ -58,7 +58,7 @@ void VaroVozovSettingsHUDLayer::removePhoneNumber() {
 void VaroVozovSettingsHUDLayer::serverRemovedPhoneNumber() {
     player_->spPhoneNumber.clear();
     player_->spPhoneConfirmed = false;
-    activate();
+    replyArrived();
     setupForMainScreen();
 }
 
@@ -140,7 +140,7 @@ void VaroVozovSettingsHUDLayer::serverSavedPhoneNumber(const EngineString& reply
     const bool refused = reply == "0";
     player_->spPhoneConfirmed = false;
     player_->spPhoneNumber = refused ? "" : enteredNumber_;
-    activate();
+    replyArrived();
     if (refused)
         return notice("SPS_BadNumberAlert_Title", text("SPS_BadNumberAlert_Message"));
     codeField_->clearText();
@@ -187,7 +187,7 @@ void VaroVozovSettingsHUDLayer::confirmCodeLaterButtonPressed() {
 }
 
 void VaroVozovSettingsHUDLayer::serverTestedConfirmationCode(const EngineString& reply) {
-    activate();
+    replyArrived();
     player_->spPhoneConfirmed = reply == "1";
     if (player_->spPhoneConfirmed)
         notice("SPS_CodeConfirmedAlert_Title", text("SPS_CodeConfirmedAlert_Message"),
@@ -197,7 +197,7 @@ void VaroVozovSettingsHUDLayer::serverTestedConfirmationCode(const EngineString&
 }
 
 void VaroVozovSettingsHUDLayer::serverResentConfirmationCode(int result) {
-    activate();
+    replyArrived();
     if (result == resendLimitReached)
         notice("SPS_PhoneCodeLimitAlert_Title", text("SPS_PhoneCodeLimitAlert_Message"));
     else

@@ -51,7 +51,7 @@ void VaroVozovSettingsHUDLayer::newDatesChosen(int ContactWindow::*edge) {
 void VaroVozovSettingsHUDLayer::serverChangedTimes() {
     if (page_ == Page::none) // the reply was meant for a screen that has been closed since
         return;
-    activate();
+    replyArrived();
     player_->spTimeStartIndex = window_.start;
     player_->spTimeEndIndex = window_.end;
 }

@@ -121,6 +121,18 @@ void VaroVozovSettingsHUDLayer::waitFor(const char* loadingKey) {
     house().showLoadingWithString(text(loadingKey));
 }
 
+void VaroVozovSettingsHUDLayer::replyArrived() {
+    if (!isShielded())
+        activate();
+}
+
+void VaroVozovSettingsHUDLayer::requestsDropped() {
+    if (page_ == Page::none)
+        house().hideVaroVozovSettingsHUD();
+    else
+        setupForMainScreen();
+}
+
 void VaroVozovSettingsHUDLayer::reloadSettings() {
     waitFor("SPS_LoadingSPS");
     core().server_spmGetVaroVozovSettings();
@@ -131,6 +143,7 @@ bool VaroVozovSettingsHUDLayer::isVaroVozovActive() const {
 }
 
 void VaroVozovSettingsHUDLayer::setupForPlayer(Player* star) {
+    replyArrived();
     player_ = star;
     chosenPackageId_.reset();
     if (star->email.empty())
@@ -202,7 +215,6 @@ void VaroVozovSettingsHUDLayer::closeButtonPressed() {
 }
 
 void VaroVozovSettingsHUDLayer::questionButtonPressed() {
-    deactivate();
     house().showHelpHUDAtPage(page_ == Page::phoneEntry ? phoneNumberHelpPage : introductionHelpPage, false);
 }
 
@@ -227,7 +239,7 @@ void VaroVozovSettingsHUDLayer::alertsSwitched(bool Player::*channel, bool on) {
     (*player_).*channel = on;
     if (channel == &Player::spPhoneOn)
         player_->spHighlight = isVaroVozovActive() && player_->goldPackage != 0;
-    activate();
+    replyArrived();
     setupForMainScreen();
 }
 

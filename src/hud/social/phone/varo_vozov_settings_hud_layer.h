@@ -19,6 +19,7 @@ public:
     bool init() override;
     void activate() override;
     void deactivate() override;
+    void requestsDropped() override;
     void setupForPlayer(Player* star);
     /// Asks the server for the settings, and shows the main page when they have come.
     void reloadSettings();
@@ -56,6 +57,7 @@ private:
     void showPicker(ListPicker::Entries first, ListPicker::Entries second, Handler confirm);
     void hidePicker();
     void waitFor(const char* loadingKey);
+    void replyArrived();
     bool isVaroVozovActive() const;
     void setupForMainScreen();
     void addEmailColumn(Node& page);

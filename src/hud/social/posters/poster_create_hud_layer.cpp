@@ -56,7 +56,7 @@ Build<BitmapLabel> amount(int value) {
 
 } // namespace
 
-bool PosterCreateHUDLayer::init(const PosterPlace& place) {
+void PosterCreateHUDLayer::setupWithPlace(const PosterPlace& place) {
     const Player& star = *core().player;
     place_ = place;
     reward_ = posterReward(place.popularity, core().fameLevelAt(star.fameLevel).poster_multiplier);
@@ -80,7 +80,6 @@ bool PosterCreateHUDLayer::init(const PosterPlace& place) {
     add(menuOf(putUp.scale(0.6f)).at(240, 20).z(controlsZ));
     makeFriendToggle();
     setTouchEnabled(true);
-    return true;
 }
 
 void PosterCreateHUDLayer::setupIncentiveText() {

@@ -8,8 +8,7 @@ namespace vantor {
 
 class PosterCreateHUDLayer : public Panel {
 public:
-    using Panel::init;
-    bool init(const PosterPlace& place);
+    void setupWithPlace(const PosterPlace& place);
 
     bool touchBegan(const Touch& touch) override;
     void touchMoved(const Touch& touch) override;

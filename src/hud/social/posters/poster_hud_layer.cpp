@@ -47,9 +47,14 @@ bool PosterHUDLayer::init() {
 }
 
 void PosterHUDLayer::startup() {
-    activate();
     updatePosters();
     scheduleOnce(&PosterHUDLayer::timeOut, patienceSeconds);
+}
+
+void PosterHUDLayer::requestsDropped() {
+    unschedule(&PosterHUDLayer::timeOut);
+    if (!place_.id.empty())
+        postersMoveFinished();
 }
 
 // Finding places

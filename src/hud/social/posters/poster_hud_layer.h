@@ -18,6 +18,7 @@ public:
 
     bool init() override;
     void startup();
+    void requestsDropped() override;
 
     void updatePosters() override;
     bool checkRecievedPlaces() override;
