@@ -53,7 +53,7 @@ Build<Node> alertBox(const Alert& alert, const std::function<void(int)>& answer)
 
     constexpr float buttonsHeight = 54;
     const float titleHeight = alert.title.empty() ? 16 : 42;
-    Build<BitmapLabel> title = label(Font::title, alert.title).scale(0.8f).fit(400);
+    Build<BitmapLabel> title = label(Font::title, alert.title).colour(titleGold).scale(0.8f).fit(400);
     Build<BitmapLabel> message = messageLabel(alert.message);
     const float messageHeight = alert.message.empty() ? 0 : shownSize(*message).height;
     const float innerWidth = std::max({190.0f, rowWidth, shownSize(*title).width, shownSize(*message).width});

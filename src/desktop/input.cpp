@@ -10,8 +10,7 @@ namespace vantor::desktop {
 namespace {
 
 constexpr int mouseFinger = 0;
-/// A press stays put until it has moved this many points. The house takes only a move longer than 6 as the
-/// start of a drag, which a slow mouse would never make in one frame.
+/// A press stays put until it has moved this many points, so that a click from an unsteady hand is no drag.
 constexpr float touchSlop = 6.5f;
 constexpr float pinchPerNotch = 50;
 

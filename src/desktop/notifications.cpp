@@ -16,7 +16,8 @@ Build<Node> bannerBox(const Notification& notification) {
     constexpr float textLeft = 50;
     constexpr float textWidth = 270;
     constexpr float textScale = 0.92f;
-    Build<BitmapLabel> title = label(Font::title, notification.title).scale(0.52f).fit(textWidth);
+    Build<BitmapLabel> title =
+        label(Font::title, notification.title).colour(titleGold).scale(0.52f).fit(textWidth);
     Build<BitmapLabel> text = label(Font::small, notification.text)
                                   .wrap(textWidth / textScale, TextAlignment::left)
                                   .scale(textScale);
