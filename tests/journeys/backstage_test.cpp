@@ -228,10 +228,12 @@ TEST_F(Backstage, SharingNeedsALinkedSession) {
 }
 
 TEST_F(Backstage, TheShowGoesOnAfterATripToTheBackgroundAtEveryStep) {
+    // The news that waited for the star comes first on the way back.
     const auto awayAndBack = [this] {
         goToBackground();
         host.now += 1000;
         comeToForeground();
+        closeNewsAndPopUps();
     };
     answerCall(BackstageGame::ampFixer, promptly);
     awayAndBack();
@@ -273,6 +275,7 @@ TEST_F(Backstage, ACallThatCameInTheBackgroundOpensOnReturn) {
     host.server->sendAlert(starId, BackstageGame::crowdPleaser);
     host.now += 300;
     comeToForeground();
+    closeNewsAndPopUps();
     EXPECT_TRUE(showsPicture("timer_3.png"));
     walkToTheGame();
     EXPECT_TRUE(showsKey("CrowdPleaser_Instructions"));
