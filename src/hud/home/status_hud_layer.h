@@ -31,8 +31,10 @@ public:
     /// Full when nothing more is needed, as at the top level.
     void updateFameBar(int fame, int needed);
     void updateSongDetailsTheme(const EngineString& theme, const EngineString& genre);
-    /// Only fame floats; money just changes.
     void showFloatFame(int amount);
+    /// Money does not float: its figure just changes.
+    void showFloatCoins(int /*amount*/) {}
+    void showFloatDollars(int /*amount*/) {}
 
     void objectiveNewIsVisible(bool waiting) override;
     void objectivesVisible(bool show) override;

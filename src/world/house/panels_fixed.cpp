@@ -66,9 +66,13 @@ void HouseSceneLayer::showFameFloat(int amount) {
     statusHUD->showFloatFame(amount);
 }
 
-// Money does not float: its figure just changes.
-void HouseSceneLayer::showCoinFloat(int /*amount*/) {}
-void HouseSceneLayer::showDollarsFloat(int /*amount*/) {}
+void HouseSceneLayer::showCoinFloat(int amount) {
+    statusHUD->showFloatCoins(amount);
+}
+
+void HouseSceneLayer::showDollarsFloat(int amount) {
+    statusHUD->showFloatDollars(amount);
+}
 
 void HouseSceneLayer::prepareForScreenshot() {
     statusHUD->setVisible(false);
