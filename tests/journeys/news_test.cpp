@@ -31,7 +31,6 @@ TEST_P(News, IsCollectedSinglyAndAllAtOnce) {
     host.server->creditOffer(id, 2, 150);
     launch();
     logIn("Ann");
-    picture("news");
     tap("News_CollectButton");
     tap("News_CollectButton");
     EXPECT_EQ(core().player->coins, 150);
@@ -44,6 +43,7 @@ TEST_P(News, IsCollectedSinglyAndAllAtOnce) {
     addServerNews(entry("One", "https://example.org") + "," + entry("Two", "1") + "," + entry("Three", "") +
                   "," + entry("Four", "10"));
     comeBackTo(0, 100);
+    picture("news");
     tap("Look");
     answerAlert(AlertId::newsLink, confirmButton);
     EXPECT_THAT(host.calls, testing::Contains("param link https://example.org"));

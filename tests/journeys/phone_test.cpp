@@ -1,7 +1,10 @@
 // The VaroVozov phone: its number, its contact window and its packages.
+#include "engine/log.h"
 #include "foundation/platform/native_entries.h"
 #include "hud/social/phone/contact_window.h"
 #include "support/game_test.h"
+
+#include <SDL_log.h>
 
 namespace vantor::test {
 namespace {
@@ -13,9 +16,38 @@ TEST(ContactWindow, CoversThreeHoursOrTheWholeDay) {
     EXPECT_EQ(faultOf({36, 35}), WindowFault::endsBeforeItStarts);
 }
 
+/// Every line that the game logs while it lives, as with --verbose.
+class LogCapture {
+public:
+    LogCapture() {
+        SDL_LogGetOutputFunction(&previous_, &previousData_);
+        SDL_LogSetOutputFunction(&LogCapture::keep, this);
+        setVerbose(true);
+    }
+    ~LogCapture() {
+        setVerbose(wasVerbose_);
+        SDL_LogSetOutputFunction(previous_, previousData_);
+    }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    std::vector<std::string> lines;
+
+private:
+    static void keep(void* self, int, SDL_LogPriority, const char* line) {
+        static_cast<LogCapture*>(self)->lines.emplace_back(line);
+    }
+
+    bool wasVerbose_ = isVerbose();
+    SDL_LogOutputFunction previous_ = nullptr;
+    void* previousData_ = nullptr;
+};
+
 class Phone : public BilingualGameTest {
 protected:
     static constexpr Point numberField{230, 184};
+    /// Typed letters fly into their field.
+    static constexpr double typedLettersLand = 0.6;
 
     Phone() {
         host.secondsFromGMT = 3600;
@@ -36,12 +68,16 @@ protected:
     }
     void confirmWithSentCode() {
         answerAlert(AlertId::phoneCodeSent);
-        type(host.server->drainOutbox().back().code);
+        sentCode = host.server->drainOutbox().back().code;
+        type(sentCode);
+        wait(typedLettersLand);
         picture("phone-code");
         tap("SPS_ConfirmCodeButton");
         answerAlert(AlertId::phoneCodeConfirmed);
     }
     Json stored() { return askServer("spm_getVaroVozovSettings.php"); }
+
+    std::string sentCode;
 };
 IN_BOTH_LANGUAGES(Phone);
 
@@ -61,6 +97,7 @@ TEST_P(Phone, ANumberIsConfirmedAndTheWindowChanged) {
     EXPECT_EQ(answerAlert().message, text("SPS_InvalidPhone_Message_FrenchNumber"));
     tapAt(numberField);
     type("612345678");
+    wait(typedLettersLand);
     picture("phone-number");
     tap("SPS_EnterPhoneButton");
     answerAlert(AlertId::phoneCodeSent);
@@ -91,6 +128,7 @@ TEST_P(Phone, ANumberIsConfirmedAndTheWindowChanged) {
 }
 
 TEST_P(Phone, APackageIsBoughtForAConfirmedNumber) {
+    const LogCapture log;
     switchPhoneOn();
     tap("SPS_PackageButton");
     picture("phone-packages");
@@ -106,6 +144,9 @@ TEST_P(Phone, APackageIsBoughtForAConfirmedNumber) {
     EXPECT_GT(core().player->spCallsRemaining, 0);
     tap("shop_icon_tick.png");
     EXPECT_FALSE(house().varoVozovSettingsHUD);
+    ASSERT_FALSE(log.lines.empty());
+    EXPECT_THAT(log.lines, testing::Each(testing::Not(testing::HasSubstr(sentCode))))
+        << "the code proves the number, so it stays out of the log";
 }
 
 } // namespace
