@@ -1,0 +1,110 @@
+// Practising at home: a practice runs on while the game is closed, is collected, boosted or left too long.
+#include "support/game_test.h"
+#include "support/house_plan.h"
+#include "world/map/tile_map_layer.h"
+
+namespace vantor::test {
+namespace {
+
+constexpr int microphone = 3;
+constexpr int guitar = 1;
+constexpr double overdueSeconds = 90000;
+
+class Practice : public GameTest {
+protected:
+    void press(const std::string& name) {
+        tap("interaction_button_" + name + ".png");
+        closeNewsAndPopUps();
+    }
+    void buyInstrument(const char* frame) {
+        tap("hud_icon_shop.png");
+        tapGoods(frame);
+        press("tick");
+        tap("shop_icon_cross.png");
+    }
+    /// The nth practice of the list, counted from 0.
+    const Interaction& startPractice(Tile tile, int nth = 0) {
+        tapTile(tile);
+        press("interact");
+        tap("Interaction_Select", nth);
+        closeNewsAndPopUps();
+        return *house().getLowerItemAtTileCoord(tile)->interaction;
+    }
+    const Interaction* practiceAt(Tile tile) const {
+        return house().getLowerItemAtTileCoord(tile)->interaction.get();
+    }
+    std::string lastNotification() const {
+        for (auto call = host.calls.rbegin(); call != host.calls.rend(); ++call) {
+            if (call->starts_with("notification "))
+                return *call;
+        }
+        return "none";
+    }
+};
+
+TEST_F(Practice, RunsWhileTheGameIsClosedAndIsCollectedBoostedOrLeftTooLong) {
+    enterHouse({.fame = 120, .coins = 1000, .dollars = 10});
+    buyInstrument("4_2.png");
+    buyInstrument("4_0.png");
+    const Tile mic = tileOf(HouseLayer::instruments, microphone);
+    const Tile strings = tileOf(HouseLayer::instruments, guitar);
+
+    const Interaction& warmUp = startPractice(mic);
+    const auto [fame, coins, seconds] = std::tuple{warmUp.famePoints, warmUp.coins, warmUp.duration};
+    EXPECT_EQ(lastNotification(), format("notification %s 1", text("Notification_Text")));
+    EXPECT_FALSE(hasButton("interaction_collect.png"));
+
+    // Closed while it runs, and opened again once its time is up.
+    settle();
+    host.now += seconds + 60;
+    logInAgain();
+    ASSERT_TRUE(practiceAt(mic));
+    wait(1);
+    const Player& star = *core().player;
+    const int famePoints = star.famePoints;
+    const int coinsBefore = star.coins;
+    tap("interaction_collect.png");
+    closeNewsAndPopUps();
+    EXPECT_EQ(star.famePoints, famePoints + fame);
+    EXPECT_GE(star.coins, coinsBefore + coins);
+    EXPECT_FALSE(practiceAt(mic));
+    EXPECT_GE(house().getLowerItemAtTileCoord(mic)->practiceTime, seconds);
+    EXPECT_EQ(lastNotification(), format("notification %s 0", text("Notification_Text")));
+
+    // A boost finishes one at once, and is paid for when it is collected.
+    const Interaction& longer = startPractice(strings, 1);
+    const double longerSeconds = longer.duration;
+    tapTile(strings);
+    press("fastforward");
+    answerAlert(AlertId::boost, confirmButton);
+    wait(1);
+    const int dollars = star.dollars;
+    tap("interaction_collect.png");
+    closeNewsAndPopUps();
+    EXPECT_EQ(star.dollars, dollars - (longerSeconds <= 7200 ? 1 : 2));
+    EXPECT_FALSE(practiceAt(strings));
+
+    // One left far too long pays nothing, and its bubble is made once.
+    startPractice(mic);
+    skipTime(seconds + overdueSeconds + 60);
+    ASSERT_EQ(buttonsNamed("interaction_late.png").size(), 1u);
+    const Ref<MenuItem> late = buttonsNamed("interaction_late.png").at(0);
+    wait(3);
+    EXPECT_EQ(buttonsNamed("interaction_late.png").at(0), late.get());
+    EXPECT_FALSE(hasButton("interaction_collect.png"));
+    const int fameBeforeLate = star.famePoints;
+    const int coinsBeforeLate = star.coins;
+    const double timeBeforeLate = house().getLowerItemAtTileCoord(mic)->practiceTime;
+    tap("interaction_late.png");
+    EXPECT_EQ(star.famePoints, fameBeforeLate);
+    EXPECT_EQ(star.coins, coinsBeforeLate);
+    EXPECT_EQ(house().getLowerItemAtTileCoord(mic)->practiceTime, timeBeforeLate + seconds);
+
+    logInAgain();
+    EXPECT_FALSE(practiceAt(mic));
+    EXPECT_FALSE(practiceAt(strings));
+    EXPECT_FALSE(hasButton("interaction_late.png"));
+}
+
+} // namespace
+} // namespace vantor::test
