@@ -1,4 +1,4 @@
-// Backstage, from the server's alert to the stage, with the crowd pleaser and the amp fixer.
+// Backstage, from the server's alert to the stage, with each of the four games.
 #include "support/backstage_test.h"
 
 #include "engine/sound_engine.h"
@@ -6,6 +6,10 @@
 #include "foundation/platform/random.h"
 #include "minigames/amp_fixer/amp_cell.h"
 #include "minigames/amp_levels.h"
+#include "minigames/paparazzi/paparazzi_interaction.h"
+#include "minigames/paparazzi/paparazzi_task.h"
+#include "minigames/paper_toss/game_ball.h"
+#include "minigames/paper_toss/toss.h"
 #include "world/map/tile_map_layer.h"
 
 #include <set>
@@ -39,6 +43,45 @@ void turnIntoPlace(GameDriver& game, std::span<const CableStep> cable) {
         for (int turns = 0; turns < 3 && !step.isMadeBy(ampCell(step.cell).piece()); ++turns)
             game.tapAt(ampCell(step.cell).position());
     }
+}
+
+/// The rubbish that lies ready to be thrown, if any.
+const GameBall* itemAtHome() {
+    const std::vector<GameBall*> items = visible<GameBall>();
+    return items.empty() || items[0]->position() != Toss::home ? nullptr : items[0];
+}
+
+/// A flick this far to the side lands in the middle of the bin.
+float sidewaysInto(BinId bin) {
+    switch (bin) {
+    case BinId::green: return -57;
+    case BinId::blue: return -10;
+    default: return 29;
+    }
+}
+
+int goalsShown() {
+    for (const std::string& shown : textsOnScreen()) {
+        int goals = 0;
+        if (std::sscanf(shown.c_str(), "%d/10", &goals) == 1)
+            return goals;
+    }
+    throw std::runtime_error("no score on the screen");
+}
+
+/// The question that the reporter has on show.
+const char* answerToBubble() {
+    for (const auto& [bubble, answer] : {std::pair{"pap_comp_bubble.png", "pap_comp_icon.png"},
+                                         {"pap_neg_bubble.png", "pap_neg_icon.png"},
+                                         {"pap_joke_bubble.png", "pap_joke_icon.png"}}) {
+        if (showsPicture(bubble))
+            return answer;
+    }
+    return nullptr;
+}
+
+bool isInterviewing() {
+    return !visible<PaparazziInteraction>().empty();
 }
 
 /// Both presses fall into one frame.
@@ -138,6 +181,104 @@ TEST_P(BackstageJourney, AmpFixerOnEveryLevel) {
         waitUntil([] { return showsPicture("amp_light.png"); });
         finishTheShow();
     }
+}
+
+TEST_P(BackstageJourney, PaperTossIntoEveryBin) {
+    answerCall(BackstageGame::paperToss);
+    walkToTheGame();
+    EXPECT_EQ(music(), "menu_v1_loop_stereo_96kbps.mp3");
+    tap("MiniGame_Play");
+
+    const auto isResting = [] { return itemAtHome() || hasButton("News_CollectButton"); };
+    std::set<BinId> scoredIn;
+    bool missed = false;
+    for (int throws = 0; !hasButton("News_CollectButton"); ++throws) {
+        ASSERT_LT(throws, 20);
+        waitUntil(isResting);
+        if (!itemAtHome())
+            break;
+        const Rubbish& item = itemAtHome()->kind();
+        // Once, something that is not a bottle goes into the bottles' bin.
+        const bool intoWrongBin = !missed && item.bin != BinId::blue;
+        const BinId aim = intoWrongBin ? BinId::blue : item.bin;
+        const int goals = goalsShown();
+        drag(Toss::home, Toss::home + Point{sidewaysInto(aim), 100});
+        if (throws == 3) {
+            wait(0.5);
+            picture("paper-toss");
+        }
+        waitUntil(isResting, 5);
+
+        if (intoWrongBin) {
+            missed = true;
+            EXPECT_EQ(goalsShown(), goals);
+            EXPECT_THAT(effectsPlayed, Contains(item.missSound));
+        } else {
+            EXPECT_EQ(goalsShown(), goals + 1) << item.picture;
+            scoredIn.insert(aim);
+        }
+    }
+    EXPECT_EQ(goalsShown(), Toss::goalsToWin);
+    EXPECT_EQ(scoredIn.size(), 3);
+    EXPECT_TRUE(showsKey("PaperToss_WinText"));
+    finishTheShow();
+}
+
+TEST_P(BackstageJourney, PaparazziFiveInterviews) {
+    answerCall(BackstageGame::paparazzi, promptly);
+    walkToTheGame();
+    EXPECT_EQ(music(), "pap_panic_remix.mp3");
+    tap("MiniGame_Play");
+    const double start = host.now;
+    const std::string call = core().player->name + "!";
+
+    // Taps the reporters who call the star, and walks along the carpet between tries.
+    const auto findACaller = [&] {
+        for (int look = 0; look < 200; ++look) {
+            for (const Label* name : visible<Label>()) {
+                if (name->text() == call && isOnScreen(*name) && !isInterviewing())
+                    touch({screenBox(*name).centre().x, 150});
+            }
+            if (isInterviewing())
+                return;
+            const float way = look / 8 % 2 == 0 ? -120 : 120;
+            drag({240, 150}, {240 + way, 150});
+            wait(0.3);
+        }
+        FAIL() << "nobody calls " << call;
+    };
+
+    for (int interview = 0; interview < 5; ++interview) {
+        SCOPED_TRACE(interview);
+        if (interview == 0)
+            picture("paparazzi");
+        findACaller();
+        for (int answers = 0; isInterviewing(); wait(4.0 / 60)) {
+            const char* answer = answerToBubble();
+            if (!answer || !hasButton(answer))
+                continue;
+            touch(screenBox(*buttonsNamed(answer).at(0)).centre());
+            if (++answers == 40 && interview == 0)
+                picture("interview");
+        }
+        EXPECT_TRUE(showsKey("Paparazzi_Finished"));
+        // The card of the star's evening, which is out of sight after the last interview.
+        const std::vector<Label*> labels = visible<Label>();
+        EXPECT_EQ(std::ranges::count(labels, text("Paparazzi_Award_One"), &Label::text), interview + 1);
+    }
+    waitUntil([] { return hasButton("News_CollectButton"); }, 1);
+    // A thousand for each interview that cost the star less than ten minutes, less a point for each minute
+    // and for each second of play.
+    const int seconds = static_cast<int>(host.now - start);
+    const std::string line = text("Paparazzi_WinText_Three") + " ";
+    const std::vector<std::string> texts = textsOnScreen();
+    const auto shown =
+        std::ranges::find_if(texts, [&](const std::string& each) { return each.starts_with(line); });
+    ASSERT_NE(shown, texts.end()) << describeScreen();
+    const int score = std::stoi(shown->substr(line.size()));
+    EXPECT_LE(score, 5000 - seconds);
+    EXPECT_GE(score, 5000 - seconds - 5 * 10 - 1);
+    finishTheShow();
 }
 
 using Backstage = WithTheAmp<BackstageTest>;
