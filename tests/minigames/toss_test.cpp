@@ -1,4 +1,5 @@
 #include "minigames/paper_toss/toss.h"
+#include "minigames/paper_toss/toss_physics.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -117,6 +118,27 @@ TEST(Toss, RimsAreStruckOnlyOnTheWayDown) {
         falling += outcome.rimsFalling;
     }
     EXPECT_GT(falling, 0);
+}
+
+TEST(TossPhysics, AnItemThatIsCalledBackLeavesNothingBehindToStrike) {
+    TossPhysics physics(Toss::home, 10);
+    // A rim round the item's home, which the item strikes whenever it is in the space.
+    physics.addRim(Toss::home - Point{20, -20}, {{{0, 0}, {40, 0}, {40, -40}, {0, -40}}});
+    physics.setRimsSolid(true);
+    // The item starts outside the space: calling it back again is harmless.
+    physics.recall();
+    physics.recall();
+    EXPECT_FALSE(physics.step(1.0 / 60));
+
+    physics.launch({0, 1}, 0);
+    physics.recall();
+    for (int step = 0; step < 10; ++step)
+        EXPECT_FALSE(physics.step(1.0 / 60)) << step;
+
+    physics.launch({0, 1}, 0);
+    EXPECT_TRUE(physics.step(1.0 / 60));
+    physics.recall();
+    EXPECT_EQ(physics.position(), Toss::home);
 }
 
 } // namespace

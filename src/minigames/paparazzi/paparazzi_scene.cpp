@@ -11,6 +11,9 @@ namespace {
 constexpr size_t interviewsToGive = 5;
 /// Stands in the middle of the screen and calls the star.
 constexpr size_t firstCaller = 15;
+/// In front of the carpet and the camera flashes, and behind the instructions and the end pop-up, which
+/// would otherwise have the stopwatch over their corner.
+constexpr int clockZ = 89;
 
 } // namespace
 
@@ -21,7 +24,7 @@ bool PaparazziScene::init() {
     flash_ = add(sprite("pap_flash_star.png").visible(false).z(80));
 
     clock_ = add(make<SimpleTimer>());
-    clock_->initWithLabel(addClock("00:00", 12, 100));
+    clock_->initWithLabel(addClock("00:00", 12, clockZ));
     clock_->setDelegate(this);
 
     touchLayer_ = add(make<PaparazziTouchLayer>([this](float dx) { carpet_->scrollBy(dx); },

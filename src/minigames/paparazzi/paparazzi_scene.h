@@ -20,7 +20,7 @@ private:
     void startGame() override;
     void endGame();
     ObjectArray<Node> resultLines() const override;
-    EngineString resultToShare() const override { return format("%d", score_); }
+    EngineString resultToShare() const override { return format("%d?", score_); }
 
     void tick(float total) override;
     void showFlash();

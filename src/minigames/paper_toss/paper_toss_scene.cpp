@@ -83,11 +83,15 @@ void PaperTossScene::endGame() {
 
 ObjectArray<Node> PaperTossScene::resultLines() const {
     return {resultLine(text("PaperToss_WinText"), 195),
-            resultLine(format("%s %s.", text("PaperToss_WinText_Two"), resultToShare()), 180)};
+            resultLine(format("%s %s.", text("PaperToss_WinText_Two"), timePlayed()), 180)};
+}
+
+EngineString PaperTossScene::timePlayed() const {
+    return AppCoreLayer::printableTimeFromTimeInterval(Date::now() - startTime_);
 }
 
 EngineString PaperTossScene::resultToShare() const {
-    return AppCoreLayer::printableTimeFromTimeInterval(Date::now() - startTime_);
+    return format("%s?", timePlayed());
 }
 
 // Grab, aim and flick

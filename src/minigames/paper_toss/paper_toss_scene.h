@@ -27,6 +27,8 @@ private:
     void endGame();
     ObjectArray<Node> resultLines() const override;
     EngineString resultToShare() const override;
+    /// Minutes and seconds since the play button.
+    EngineString timePlayed() const;
 
     void touchBeganAtPoint(Point point) override;
     void touchMovedAtPoint(Point point) override;
