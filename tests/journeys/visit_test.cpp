@@ -77,7 +77,12 @@ TEST_P(Visit, AJamPaysOnceADay) {
     picture("visit");
     EXPECT_TRUE(shows(core().fameLevelName(house().visitedPlayer->fameLevel)));
     tap("hud_icon_jam.png");
+    // The first jam is also an objective, whose pop-up comes first and pays on its own.
+    while (house().objectiveCompletedHUD)
+        tap("Generic_Continue");
+    ASSERT_TRUE(house().jamHUD);
     picture("jam-reward");
+    coins = core().player->coins;
     tap("Generic_Continue");
     EXPECT_EQ(coinsOnServer(), coins + 20);
     closeNewsAndPopUps();
@@ -134,6 +139,7 @@ TEST_P(Visit, LeavingTheSuperjamCostsNothingButSittingItOutUsesUpTheJam) {
     startSuperjam();
     goToBackground();
     comeToForeground();
+    closeNewsAndPopUps(); // the server welcomes a star that comes back
     tapAt({47, 38});
     ASSERT_TRUE(house().isVisiting()) << "the dock under the game must not answer";
     EXPECT_THAT(results(), Contains(text("JamGame_Miss")).Times(4));
