@@ -19,9 +19,8 @@ constexpr std::size_t longestName = 32;
 enum class Login { tooOld = -1, refused = 0, accepted = 1 };
 
 constexpr Wording welcomeTitle{"Welcome back!", "Te revoilà !"};
-constexpr Wording welcomeText{
-    "The neighbours have heard you play. Add them with the friend codes ROXY, MILES and JUNO, and go jam!",
-    "Les voisins ont aimé ta musique. Ajoute-les avec les codes ami ROXY, MILES et JUNO, et va jouer !"};
+constexpr Wording welcomeText{"Your neighbours heard you play! Add the friend codes ROXY, MILES and JUNO.",
+                              "Tes voisins t'ont entendu jouer ! Ajoute les codes ami ROXY, MILES et JUNO."};
 
 /// What a login tells the game. The game reads every key even when it is turned away.
 struct Greeting {
