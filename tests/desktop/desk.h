@@ -1,4 +1,5 @@
-// A fresh home folder and the game's own assets, with a scene that runs and no window.
+// A fresh home folder and the game's own assets, with a scene that runs and no window; and a server that
+// never answers.
 #pragma once
 
 #include "engine/director.h"
@@ -9,8 +10,29 @@
 #include "server/service.h"
 
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <unistd.h>
 
 namespace vantor::desktop {
+
+/// Takes connections and never says a word.
+class SilentServer {
+public:
+    SilentServer() {
+        socklen_t length = sizeof address_;
+        auto* address = reinterpret_cast<sockaddr*>(&address_);
+        EXPECT_EQ(
+            bind(socket_, address, length) | listen(socket_, 4) | getsockname(socket_, address, &length), 0);
+    }
+    ~SilentServer() { close(socket_); }
+
+    std::string url() const { return format("http://127.0.0.1:%d/", ntohs(address_.sin_port)); }
+    void awaitClient() { EXPECT_EQ(dup2(accept(socket_, nullptr, nullptr), socket_), socket_); }
+
+private:
+    int socket_ = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address_{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+};
 
 class Desk : public testing::Test {
 protected:

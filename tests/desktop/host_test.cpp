@@ -1,6 +1,7 @@
 // The host as the game meets it: dialogs, notifications, the stand-ins, the mouse and the keyboard.
 #include "desktop/desk.h"
 #include "desktop/desktop_host.h"
+#include "desktop/game_loop.h"
 #include "desktop/input.h"
 #include "engine/text_field.h"
 #include "foundation/net/json.h"
@@ -140,6 +141,28 @@ TEST_F(Hosting, PiecesOfABodyGoInFrontOfTheNextRequestOnly) {
         host.finishRequests(DesktopHost::Clock::now() + std::chrono::seconds(60));
         EXPECT_EQ(service->game().latestStarId(), id);
     }
+}
+
+TEST_F(Hosting, MinimisingIsTheBackgroundAndClosingWaitsThreeSecondsAtMost) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    std::string error;
+    const std::unique_ptr<Window> window = Window::open(error);
+    ASSERT_TRUE(window) << error;
+    const SilentServer silent;
+    host.sendConnector(silent.url(), "", 1);
+    for (const SDL_WindowEventID change : {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}) {
+        SDL_Event event{.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(change)}};
+        SDL_PushEvent(&event);
+    }
+    SDL_Event close{.type = SDL_QUIT};
+    SDL_PushEvent(&close);
+
+    const auto start = DesktopHost::Clock::now();
+    GameLoop(*window, host).run();
+    const std::chrono::duration<double> closing = DesktopHost::Clock::now() - start;
+    EXPECT_THAT(game->heard(), ElementsAre("background", "foreground"));
+    EXPECT_GE(closing.count(), 2.9);
+    EXPECT_LT(closing.count(), 6);
 }
 
 TEST_F(Hosting, TheSocialNetworkCoversTheGameAndAnswersBetweenFrames) {

@@ -1,33 +1,11 @@
 #include "desktop/desk.h"
 #include "desktop/http_client.h"
 
-#include <netinet/in.h>
-#include <unistd.h>
-
 namespace vantor::desktop {
 namespace {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
-
-/// Takes connections and never says a word.
-class SilentServer {
-public:
-    SilentServer() {
-        socklen_t length = sizeof address_;
-        auto* address = reinterpret_cast<sockaddr*>(&address_);
-        EXPECT_EQ(
-            bind(socket_, address, length) | listen(socket_, 4) | getsockname(socket_, address, &length), 0);
-    }
-    ~SilentServer() { close(socket_); }
-
-    std::string url() const { return format("http://127.0.0.1:%d/", ntohs(address_.sin_port)); }
-    void awaitClient() { EXPECT_EQ(dup2(accept(socket_, nullptr, nullptr), socket_), socket_); }
-
-private:
-    int socket_ = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address_{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-};
 
 class Http : public Desk {
 protected:

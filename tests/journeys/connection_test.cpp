@@ -68,6 +68,18 @@ TEST_F(Connection, AnEmptyFriendsListIsAskedForThreeTimes) {
     EXPECT_TRUE(core().friends.empty());
 }
 
+TEST_F(Connection, AnUnreadableFriendsListIsAskedForThreeTimesAndThenFails) {
+    addSavedStar({.name = "Ann"});
+    launch();
+    host.replyNext("getAllFriends.php", "{\"user_id\":", 3);
+    tap("Ann");
+    answerAlert(AlertId::resync);
+    EXPECT_EQ(std::ranges::count(host.scripts(), "getAllFriends.php"), 3);
+    EXPECT_EQ(core().currentScene, SceneId::start);
+    logIn("Ann");
+    EXPECT_FALSE(core().friends.empty());
+}
+
 TEST_F(Connection, OddValuesAndOneBadEntryAreSurvived) {
     host.tamper = [](const Request& request, std::string& reply) {
         if (request.script == "getPlayer.php")
@@ -163,6 +175,27 @@ TEST_F(Connection, APurchaseIsConfirmedOnlyWhileAStarIsThereToCredit) {
     EXPECT_THAT(host.calls, Contains("confirm starcoins1"));
     EXPECT_EQ(storedCoins(), 10000);
     EXPECT_EQ(std::ranges::count(host.scripts(), "addToLog.php"), 1);
+}
+
+TEST_F(Connection, BodiesKeepTheShapeThatServersExpectAndHarmlessTextsTheirBytes) {
+    enterHouse();
+    host.holdAnswers = true;
+    host.requests.clear();
+    core().server_addHouseStorageItems();
+    core().server_removeStorageItem(*StorageItem::withPlistIndex(3, 0));
+    core().server_acceptAllFriendsWithUserIds({"7", "8"});
+    core().server_addFriendWithCode("Zoé ★ \"x\\y\"");
+    while (host.requests.size() < 4) {
+        host.holdAnswers = false;
+        ASSERT_TRUE(host.deliverOne());
+        host.holdAnswers = true;
+    }
+    std::vector<std::string> bodies;
+    for (const Request& request : host.requests)
+        bodies.push_back(request.body);
+    EXPECT_THAT(bodies,
+                ElementsAre("[", R"({"item_id":3, "layer_id":0, "colour":-1, "clothes":0},)",
+                            R"([{"user_id":"7"},{"user_id":"8"}])", R"({"friend_code":"Zoé ★ \"x\\y\""})"));
 }
 
 TEST_F(Connection, TextsAreEscapedAndTheProfileIsAskedForThreeTimes) {
