@@ -83,10 +83,79 @@ TEST_P(StartScreens, ASavedStarRunsTheWholeChain) {
                           "getStorage.php", "getStorage.php", "getInteractions.php", "getAllPosters.php",
                           "getObjectives.php", "setObjectives.php", "getStoreItems.php", "getSongNews.php",
                           "spm_getVaroVozovSettings.php", "updatePlayer.php"}));
+    EXPECT_THAT(host.requests[0].body, MatchesRegex(format(R"(\{"user_id":"[0-9]+", "password":"[^"]+", )"
+                                                           R"("language":"%s", "version":"5.0"\})",
+                                                           GetParam() == Language::french ? "fr" : "en")));
+    EXPECT_THAT(host.requests[2].body, testing::HasSubstr(core().player->userId));
     EXPECT_EQ(core().player->name, "Luna Belle");
     EXPECT_EQ(core().player->fameBarLow, 100);
     EXPECT_EQ(core().player->fameBarHigh, 200);
     EXPECT_EQ(SoundEngine::sharedEngine().backgroundMusic(), "theme_loop_stereo_64kbps.mp3");
+}
+
+TEST_P(StartScreens, ANewStarRunsTheWholeChainWithoutAskingForAHouse) {
+    startGame();
+    launch();
+    tapAt({240, 214});
+    type("Nova");
+    host.holdAnswers = true;
+    tap("Intro_FirstPlay_Create");
+    std::vector<int> progress;
+    while (core().currentScene == SceneId::start) {
+        const int percent =
+            static_cast<int>(std::lround(spritesShowing("studio_progress_full.png").at(0)->scaleX() * 100));
+        if (progress.empty() || progress.back() != percent)
+            progress.push_back(percent);
+        host.holdAnswers = false;
+        ASSERT_TRUE(host.deliverOne());
+        host.holdAnswers = true;
+        wait(0.4);
+    }
+    host.holdAnswers = false;
+    settle();
+
+    // The new house is ready as soon as the star is, so the bar passes 30 on its way to 40.
+    EXPECT_THAT(progress, ElementsAreArray({0, 20, 40, 50, 60, 70, 80, 90, 98}));
+    const std::string userId = core().player->userId;
+    const std::string password = core().player->password;
+    const std::string language = GetParam() == Language::french ? "fr" : "en";
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"createUser.php", format(R"({"starname":"Nova", "password":"%s", "ismale":"1"})", password)},
+        {"login.php", format(R"({"user_id":"%s", "password":"%s", "language":"%s", "version":"5.0"})", userId,
+                             password, language)},
+        {"getPlayer.php", ""},
+        {"addStorage.php", "six starter clothes"},
+        {"setRoomItems.php", "the new house"},
+        {"getAllFriends.php", ""},
+        {"getStorage.php", R"({"clothes":"1"})"},
+        {"getStorage.php", R"({"clothes":"0"})"},
+        {"getInteractions.php", ""},
+        {"getAllPosters.php", ""},
+        {"getObjectives.php", ""},
+        {"setObjectives.php", "the first objectives"},
+        {"getStoreItems.php", ""},
+        {"setObjectives.php", "the first objectives"},
+        {"getSongNews.php", ""},
+        {"spm_getVaroVozovSettings.php", ""},
+        {"updatePlayer.php", "the star"},
+    };
+    std::vector<std::pair<std::string, std::string>> sent;
+    for (const Request& request : host.requests) {
+        std::string body = request.body;
+        if (request.script == "addStorage.php" && std::ranges::count(body, '{') == 6 &&
+            body.find(R"("clothes":0)") == std::string::npos)
+            body = "six starter clothes";
+        else if (request.script == "setRoomItems.php" && body.starts_with("[{"))
+            body = "the new house";
+        else if (request.script == "setObjectives.php" && body.starts_with(R"([{"objectiveId":)"))
+            body = "the first objectives";
+        else if (request.script == "updatePlayer.php" &&
+                 body.find(R"("coins":"0","dollars":"1")") != body.npos)
+            body = "the star";
+        sent.emplace_back(request.script, body);
+    }
+    EXPECT_THAT(sent, ElementsAreArray(expected));
+    EXPECT_EQ(house().tutorialStage(), 0);
 }
 
 using StarList = GameTest;
