@@ -17,7 +17,31 @@ TEST(StarName, HasTwoToTwelvePlainCharacters) {
         EXPECT_FALSE(isValidStarName(name)) << name;
 }
 
-class StartScreens : public BilingualGameTest {};
+class StartScreens : public BilingualGameTest {
+protected:
+    /// Hands the replies over one by one, reading the bar while each next request waits, until the house
+    /// shows; the requests must be held when it begins.
+    std::vector<int> progressToTheHouse(const std::function<void(int percent)>& seen = {}) {
+        std::vector<int> progress;
+        while (core().currentScene == SceneId::start) {
+            const int percent = static_cast<int>(
+                std::lround(spritesShowing("studio_progress_full.png").at(0)->scaleX() * 100));
+            if (progress.empty() || progress.back() != percent)
+                progress.push_back(percent);
+            if (seen)
+                seen(percent);
+            host.holdAnswers = false;
+            if (!host.deliverOne()) {
+                ADD_FAILURE() << "the chain stopped at " << percent;
+                break;
+            }
+            host.holdAnswers = true;
+            wait(0.4);
+        }
+        host.holdAnswers = false;
+        return progress;
+    }
+};
 IN_BOTH_LANGUAGES(StartScreens);
 
 TEST_P(StartScreens, TheLimousineTheTitleAndANewStar) {
@@ -62,19 +86,10 @@ TEST_P(StartScreens, ASavedStarRunsTheWholeChain) {
     host.holdAnswers = true;
     tap("Luna Belle");
     tap("Ziggy"); // too late
-    std::vector<int> progress;
-    while (core().currentScene == SceneId::start) {
-        const int percent =
-            static_cast<int>(std::lround(spritesShowing("studio_progress_full.png").at(0)->scaleX() * 100));
-        if (progress.empty() || progress.back() != percent)
-            progress.push_back(percent);
+    const std::vector<int> progress = progressToTheHouse([this](int percent) {
         if (percent == 60)
             picture("login");
-        host.holdAnswers = false;
-        ASSERT_TRUE(host.deliverOne());
-        host.holdAnswers = true;
-        wait(0.4);
-    }
+    });
 
     EXPECT_THAT(progress, ElementsAreArray({0, 20, 30, 40, 50, 60, 70, 80, 90, 98}));
     EXPECT_THAT(
@@ -100,18 +115,7 @@ TEST_P(StartScreens, ANewStarRunsTheWholeChainWithoutAskingForAHouse) {
     type("Nova");
     host.holdAnswers = true;
     tap("Intro_FirstPlay_Create");
-    std::vector<int> progress;
-    while (core().currentScene == SceneId::start) {
-        const int percent =
-            static_cast<int>(std::lround(spritesShowing("studio_progress_full.png").at(0)->scaleX() * 100));
-        if (progress.empty() || progress.back() != percent)
-            progress.push_back(percent);
-        host.holdAnswers = false;
-        ASSERT_TRUE(host.deliverOne());
-        host.holdAnswers = true;
-        wait(0.4);
-    }
-    host.holdAnswers = false;
+    const std::vector<int> progress = progressToTheHouse();
     settle();
 
     // The new house is ready as soon as the star is, so the bar passes 30 on its way to 40.
