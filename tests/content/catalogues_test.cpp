@@ -10,6 +10,8 @@ using testing::AllOf;
 using testing::Ge;
 using testing::Le;
 
+constexpr int minutesPerDay = 24 * 60;
+
 class Catalogues : public GameTest {
 protected:
     Catalogues() { launch(); }
@@ -43,6 +45,7 @@ TEST_F(Catalogues, FameRisesFromNothingAndEveryLevelUnlocksSomething) {
     for (int i = 1; i < std::ssize(levels); ++i) {
         EXPECT_GT(levels[i]->fame, levels[i - 1]->fame) << i;
         EXPECT_GE(levels[i]->maxTime, levels[i - 1]->maxTime) << i;
+        EXPECT_LE(levels[i]->maxTime, minutesPerDay) << "maxTime counts minutes, and a bubble waits a day";
         EXPECT_TRUE(std::ranges::any_of(goods(), [=](HouseItem* item) { return item->level == i + 1; })) << i;
     }
 }
@@ -79,6 +82,91 @@ TEST_F(Catalogues, TheTutorialsMicrophoneIsWithinANewStarsMeans) {
     EXPECT_FALSE(microphone->multiColour);
     EXPECT_LE(microphone->interactionDefinitions().item(0).integer("durationMins"),
               core().fameLevels[0]->maxTime);
+}
+
+TEST_F(Catalogues, TheFirstHouseIsPlainAndReadyToTidy) {
+    struct Fitting {
+        int index;
+        int layer;
+    };
+    for (const auto [index, layer] :
+         {Fitting{2, HouseLayer::floors}, Fitting{2, HouseLayer::walls},
+          Fitting{2, HouseLayer::doorsAndWindows}, Fitting{5, HouseLayer::tableLike}}) {
+        const auto item = HouseItem::withPlistIndex(index, layer);
+        SCOPED_TRACE(item->name);
+        EXPECT_FALSE(item->name.empty());
+        EXPECT_LE(item->level, 1);
+        EXPECT_FALSE(item->multiColour) << "it is laid without a colour";
+        EXPECT_FALSE(item->shopIgnore) << "a new star can buy one more, or sell it";
+        EXPECT_EQ(item->isWindowLike, layer == HouseLayer::doorsAndWindows);
+    }
+    const auto box = HouseItem::withPlistIndex(5, HouseLayer::tableLike);
+    EXPECT_TRUE(box->isTableLike && box->isDownable) << "the tutorial moves the box about the floor";
+}
+
+// Without the store, and leaving the objectives' rewards aside: after the tutorial the player keeps each
+// practice item busy with the practice that brings fame fastest, losing some seconds at each start, and buys
+// the cheapest practice item that its coins and level allow.
+TEST_F(Catalogues, AnAttentivePlayerReachesTheStudioInHalfAnHourAndThePhoneWithinTheHour) {
+    constexpr double tutorialMinutes = 3;
+    constexpr double minutesLostPerPractice = 10.0 / 60;
+    constexpr int coinsAfterTutorial = 1010;
+    const auto& levels = core().fameLevels;
+    const auto levelFor = [&](int fame) {
+        return static_cast<int>(
+            std::ranges::count_if(levels, [=](const auto& level) { return level->fame <= fame; }));
+    };
+
+    ObjectArray<HouseItem> forSale;
+    std::ranges::copy_if(goods(), std::back_inserter(forSale), [](const HouseItem* item) {
+        return item->buyCoins > 0 && item->interactionDefinitions().count() > 0;
+    });
+    std::ranges::sort(forSale, {}, &HouseItem::buyCoins);
+    struct Busy {
+        double until = tutorialMinutes;
+        int fame = 0;
+        int coins = 0;
+    };
+    std::map<const HouseItem*, Busy> owned;
+    owned[*std::ranges::find(forSale, HouseItem::withPlistIndex(3, HouseLayer::instruments)->name,
+                             &HouseItem::name)];
+
+    int fame = 0;
+    int coins = coinsAfterTutorial;
+    std::map<int, double> reachedAt;
+    for (double now = tutorialMinutes; now < 90 && !reachedAt.contains(phoneLevel); now += 1.0 / 60) {
+        for (auto& [item, busy] : owned) {
+            if (busy.until > now)
+                continue;
+            fame += std::exchange(busy.fame, 0);
+            coins += std::exchange(busy.coins, 0);
+            const int longest = levels[levelFor(fame) - 1]->maxTime;
+            double bestRate = 0;
+            const ObjectDictionary& practices = item->interactionDefinitions();
+            for (int i = 0; i < practices.count(); ++i) {
+                const ObjectDictionary& practice = practices.item(i);
+                const int minutes = practice.integer("durationMins");
+                const double rate = practice.integer("famePoints") / (minutes + minutesLostPerPractice);
+                if (minutes <= longest && rate > bestRate) {
+                    bestRate = rate;
+                    busy = {now + minutes + minutesLostPerPractice, practice.integer("famePoints"),
+                            practice.integer("starCoins")};
+                }
+            }
+        }
+        const int level = levelFor(fame);
+        for (int passed = 1; passed <= level; ++passed)
+            reachedAt.try_emplace(passed, now);
+        for (const HouseItem* item : forSale) {
+            if (!owned.contains(item) && item->level <= level && item->buyCoins <= coins) {
+                coins -= item->buyCoins;
+                owned[item].until = now;
+            }
+        }
+    }
+    ASSERT_TRUE(reachedAt.contains(studioLevel) && reachedAt.contains(phoneLevel));
+    EXPECT_THAT(reachedAt[studioLevel], AllOf(Ge(20), Le(40)));
+    EXPECT_LE(reachedAt[phoneLevel], 60);
 }
 
 TEST_F(Catalogues, EveryThemeScoresEveryGenre) {
