@@ -77,6 +77,7 @@ TEST_P(Friendship, TwoStarsMeetByCodeAndJam) {
     switchTo("Ada");
     EXPECT_TRUE(shows(format("Bea %s 1 %s", text("News_Jam_Message1"), text("News_Jam_Message2"))))
         << describeScreen();
+    picture("news-jam");
     switchTo("Ada");
     EXPECT_FALSE(showsKey("News_Jam_Message1"));
 }
