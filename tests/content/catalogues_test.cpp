@@ -169,6 +169,61 @@ TEST_F(Catalogues, AnAttentivePlayerReachesTheStudioInHalfAnHourAndThePhoneWithi
     EXPECT_LE(reachedAt[phoneLevel], 60);
 }
 
+// The goals that name something of the catalogues, by the level at which they start.
+TEST_F(Catalogues, WhatAnObjectiveAsksForIsOnSaleByItsLevel) {
+    const auto onSale = [](const EngineString& group, int level, bool firstGroupOnly) {
+        return std::ranges::any_of(goods(), [&](const HouseItem* item) {
+            const auto groups = item->typeGroups.componentsSeparatedByString(" ");
+            return item->level <= level &&
+                   (firstGroupOnly ? groups.front() == group
+                                   : std::ranges::find(groups, group) != groups.end());
+        });
+    };
+    const auto practised = [&](const EngineString& name, const EngineString& group, int level) {
+        return std::ranges::any_of(goods(), [&](const HouseItem* item) {
+            const ObjectDictionary& practices = item->interactionDefinitions();
+            bool named = false;
+            for (int i = 0; i < practices.count(); ++i)
+                named |= practices.item(i).text("name") == name &&
+                         practices.item(i).integer("durationMins") <= core().fameLevels[level - 1]->maxTime;
+            return named && onSale(group, level, false);
+        });
+    };
+    for (const Objective* objective : objectives()) {
+        SCOPED_TRACE(objective->objectiveID);
+        const int level = objective->depLevel + 1;
+        const EngineString& subject = objective->params.text("item1");
+        switch (objective->type) {
+        case ObjectiveType::shop:
+            if (objective->param(0) <= 2) {
+                EXPECT_TRUE(onSale(subject, level, objective->param(0) != 1));
+            }
+            break;
+        case ObjectiveType::instrument:
+            if (objective->param(0) == 0) {
+                EXPECT_TRUE(practised(subject, objective->params.text("item2"), level));
+            } else if (objective->param(0) == 1) {
+                EXPECT_TRUE(onSale(subject, level, false));
+            }
+            break;
+        case ObjectiveType::room:
+            EXPECT_EQ(HouseItem::withPlistIndex(objective->param(0) - 7, HouseLayer::expansion)->size,
+                      objective->param(0));
+            break;
+        case ObjectiveType::style:
+            if (objective->param(0) == 0) {
+                for (const EngineString& layer : subject.componentsSeparatedByString(" "))
+                    EXPECT_TRUE(
+                        std::ranges::any_of(core().wardrobeItems.at(std::stoi(layer)),
+                                            [=](const ClothingItem* item) { return item->level <= level; }))
+                        << layer;
+            }
+            break;
+        default: break;
+        }
+    }
+}
+
 TEST_F(Catalogues, EveryThemeScoresEveryGenre) {
     const ObjectDictionary& themes = file("SongThemes.plist");
     ASSERT_EQ(themes.count(), 12);
