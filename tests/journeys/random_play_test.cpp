@@ -47,6 +47,13 @@ protected:
                       << " screens:\n";
             for (const auto& [screen, count] : player.screensReached())
                 std::cout << "  " << screen << ": " << count << '\n';
+            std::map<std::string, int> asked;
+            for (const std::string& script : host.scripts())
+                ++asked[script];
+            std::cout << "requests:";
+            for (const auto& [script, count] : asked)
+                std::cout << ' ' << script << ' ' << count;
+            std::cout << '\n';
         }
     }
 };

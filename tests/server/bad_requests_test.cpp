@@ -1,4 +1,5 @@
 #include "server/fixture.h"
+#include "support/mutator.h"
 
 namespace vantor::server::test {
 namespace {
@@ -107,6 +108,24 @@ TEST_F(BadRequests, EveryScriptRefusesSpoiledBodiesAndChangesNothing) {
     }
     EXPECT_THAT(covered, testing::UnorderedElementsAreArray(GameServer::scriptNames()));
     EXPECT_EQ(covered.size(), 42U);
+}
+
+TEST_F(BadRequests, RandomlySpoiledBodiesAreAnsweredAndARefusalLeavesNoTrace) {
+    vantor::test::Mutator mutator(5);
+    for (const auto& [script, good] : goodRequests()) {
+        SCOPED_TRACE(script);
+        std::string stored = everythingStored();
+        for (int round = 0; round < 8; ++round) {
+            const std::string bad = mutator.mutate(good);
+            const std::string reply = ada.send(script, bad);
+            EXPECT_THAT(reply, Not(testing::AnyOf("", "not logged in"))) << bad;
+            const std::string after = everythingStored();
+            if (reply == "Failure") {
+                EXPECT_TRUE(after == stored) << bad;
+            }
+            stored = after;
+        }
+    }
 }
 
 TEST_F(BadRequests, OnlyLoginAndCreationWorkWithoutASession) {

@@ -168,8 +168,10 @@ void RandomPlayer::act() {
         return sleepForHours();
     if (roll < 88)
         return completeAPurchase();
-    if (roll < 89)
+    if (roll < 89 && below(4) == 0)
         return callBackstage();
+    if (roll < 90 && below(4) == 0) // the system ends the game, wherever it stands
+        return game_.startGame();
     game_.wait(between(0, 4));
 }
 
@@ -187,16 +189,33 @@ void RandomPlayer::answerAnAlert(bool carefully) {
 }
 
 void RandomPlayer::tapAButton() {
-    const std::vector<MenuItem*> shown = buttons();
+    std::vector<MenuItem*> shown = buttons();
+    // Players seldom delete their stars; a rich one would soon be gone.
+    if (below(10) > 0) {
+        for (const MenuItem* edit : buttonsNamed("Edit"))
+            std::erase(shown, edit);
+    }
     if (shown.empty())
         return game_.touch(anywhere());
+    // The menu over a piece of furniture draws the eye.
+    std::vector<MenuItem*> overItem = shown;
+    std::erase_if(overItem, [](const MenuItem* item) {
+        const auto* face = dynamic_cast<const Sprite*>(item->face());
+        return !face || !face->pictureName().starts_with("interaction_button_");
+    });
+    if (!overItem.empty() && below(2) == 0)
+        shown = overItem;
     game_.touch(screenBox(*shown[below(static_cast<int>(shown.size()))]).centre());
 }
 
 void RandomPlayer::tapATile() {
     if (core().currentScene != SceneId::house || !house().tileMapLayer)
         return game_.touch(anywhere());
-    const Point point = game_.screenPointOf({below(Tile::gridSize), below(Tile::gridSize)});
+    // Half the time where something stands, which opens its menu.
+    Tile tile{below(Tile::gridSize), below(Tile::gridSize)};
+    if (const ObjectArray<HouseItem> placed = house().placedItems(); !placed.empty() && below(2) == 0)
+        tile = placed[static_cast<std::size_t>(below(placed.size()))]->tilePosition;
+    const Point point = game_.screenPointOf(tile);
     if (Rect{0, 0, designSize.width, designSize.height}.contains(point))
         game_.touch(point);
 }
