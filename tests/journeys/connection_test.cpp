@@ -2,6 +2,8 @@
 #include "engine/sound_engine.h"
 #include "foundation/platform/native_entries.h"
 #include "support/game_test.h"
+#include "support/house_plan.h"
+#include "world/map/tile_map_layer.h"
 
 namespace vantor::test {
 namespace {
@@ -47,18 +49,96 @@ TEST_F(Connection, AFailureAtAnyStepOfTheStartUpIsToldAndDoublesNothing) {
     for (const char* script :
          {"login.php", "getPlayer.php", "getRoomItems.php", "getAllFriends.php", "getStorage.php",
           "getInteractions.php", "getAllPosters.php", "getObjectives.php", "getStoreItems.php",
-          "getSongNews.php", "spm_getVaroVozovSettings.php"}) {
+          "getSongNews.php", "spm_getVaroVozovSettings.php", "updatePlayer.php"}) {
         SCOPED_TRACE(script);
         pressBack();
         answerAlert(AlertId::quitHouse, confirmButton);
         host.failNext(script);
         tap("Ann");
         answerAlert(AlertId::resync);
-        logIn("Ann");
+        if (core().currentScene == SceneId::start) // the last step comes after the house is there
+            logIn("Ann");
         closeNewsAndPopUps();
         EXPECT_EQ(house().houseStorageItems().size(), 1u);
         EXPECT_EQ(core().clothesStorage.size(), 6u);
     }
+}
+
+TEST_F(Connection, ANewStarSurvivesAFailureAtAnyStepOfItsFirstStart) {
+    for (const char* script :
+         {"createUser.php", "login.php", "getPlayer.php", "addStorage.php", "setRoomItems.php"}) {
+        SCOPED_TRACE(script);
+        launch();
+        host.failNext(script);
+        tapAt({240, 214});
+        type("Nova");
+        tap("Intro_FirstPlay_Create");
+        answerAlert(AlertId::resync);
+        if (core().currentScene == SceneId::start) {
+            tap("Intro_FirstPlay_Create"); // the name is still there
+            EXPECT_EQ(core().currentScene, SceneId::house);
+        }
+        settle();
+        EXPECT_EQ(house().tutorialStage(), 0);
+        EXPECT_EQ(core().clothesStorage.size(), 6u);
+        EXPECT_EQ(askServer("getStorage.php", R"({"clothes":"1"})").size(), 6);
+        EXPECT_EQ(askServer("getRoomItems.php", format(R"({"user_id":"%s"})", core().player->userId)).size(),
+                  std::ssize(housePlan()));
+    }
+}
+
+TEST_F(Connection, APurchaseThatFailsOnceIsToldAndMadeOnce) {
+    for (const auto& [script, name] : {std::pair{"updatePlayer.php", "Ann"}, {"setRoomItems.php", "Bob"}}) {
+        SCOPED_TRACE(script);
+        enterHouse({.name = name, .coins = 2000});
+        tap("hud_icon_shop.png");
+        tap("shop_icon_furniture.png");
+        host.failNext(script);
+        tapGoods("3_0.png"); // a coffee table
+        tap("interaction_button_tick.png");
+        answerAlert(AlertId::resync);
+        closeNewsAndPopUps();
+        const std::vector<std::string> plan = housePlan();
+        logInAgain();
+        EXPECT_EQ(core().player->coins, 2000 - 35);
+        EXPECT_EQ(housePlan(), plan);
+        EXPECT_NO_THROW(tileOf(HouseLayer::tableLike, 1));
+    }
+
+    // A bought pack of coins, whichever of its two requests fails.
+    for (const char* script : {"addToLog.php", "updatePlayer.php"}) {
+        SCOPED_TRACE(script);
+        const int before = core().player->coins;
+        host.failNext(script);
+        native::iapPurchaseComplete("starcoins1");
+        settle();
+        answerAlert(AlertId::resync);
+        logInAgain();
+        EXPECT_EQ(core().player->coins, before + 10000);
+    }
+}
+
+TEST_F(Connection, AMoveThatFailsOnceIsToldAndKept) {
+    enterHouse({.coins = 2000});
+    tap("hud_icon_shop.png");
+    tap("shop_icon_furniture.png");
+    tapGoods("3_0.png");
+    tap("interaction_button_tick.png");
+    closeNewsAndPopUps();
+    tap("shop_icon_cross.png");
+    const Tile from = tileOf(HouseLayer::tableLike, 1);
+    const Tile to{3, 5};
+    host.failNext("moveRoomItems.php");
+    tapTile(from);
+    tap("interaction_button_move.png");
+    tapTile(to);
+    tap("interaction_button_tick.png");
+    answerAlert(AlertId::resync);
+    closeNewsAndPopUps();
+    const std::vector<std::string> plan = housePlan();
+    logInAgain();
+    EXPECT_EQ(tileOf(HouseLayer::tableLike, 1), to);
+    EXPECT_EQ(housePlan(), plan);
 }
 
 TEST_F(Connection, AnEmptyFriendsListIsAskedForThreeTimes) {

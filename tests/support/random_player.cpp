@@ -3,6 +3,7 @@
 #include "engine/text_field.h"
 #include "foundation/platform/native_entries.h"
 #include "foundation/ui/build.h"
+#include "support/house_plan.h"
 
 #include <algorithm>
 #include <ostream>
@@ -41,11 +42,6 @@ const std::array typings{"a",
 /// Those that the game sells, with some it never heard of.
 const std::array products{"starcoins1", "starcoins2",   "starcash1",  "gold",
                           "silver_txt", "silver_calls", "Starcoins1", ""};
-
-std::string describeItem(const HouseItem& item) {
-    return format("%d/%d at %d,%d,%d turned %d colour %d", item.plistIndex, item.layerId, item.tilePosition.x,
-                  item.tilePosition.y, item.placementLevel, item.direction, item.colourIndex);
-}
 
 std::string describeStored(const StorageItem& item) {
     return format("%d/%d colour %d", item.plistIndex, item.layerId, item.colourIndex);
@@ -383,13 +379,12 @@ StarState RandomPlayer::read() const {
                     .houseSize = star.houseSize};
     for (const LookField& field : lookFields)
         state.look.push_back(star.*field.member);
-    for (const HouseItem* item : house().placedItems())
-        state.placedItems.push_back(describeItem(*item));
+    state.placedItems = housePlan();
     for (const StorageItem* item : house().houseStorageItems())
         state.houseStorage.push_back(describeStored(*item));
     for (const StorageItem* item : core().clothesStorage)
         state.clothes.push_back(describeStored(*item));
-    for (auto* list : {&state.placedItems, &state.houseStorage, &state.clothes})
+    for (auto* list : {&state.houseStorage, &state.clothes})
         std::ranges::sort(*list);
     return state;
 }
