@@ -47,22 +47,24 @@ private:
         return std::uniform_int_distribution<int>(0, static_cast<int>(bound) - 1)(random_);
     }
 
+    /// The closing quote of the text whose opening quote is at `opening`, or the end.
+    static std::size_t closingQuote(const std::string& text, std::size_t opening) {
+        std::size_t at = opening + 1;
+        for (; at < text.size() && text[at] != '"'; ++at) {
+            if (text[at] == '\\')
+                ++at;
+        }
+        return std::min(at, text.size());
+    }
+
     /// Where the values begin: after each colon, and after each opening bracket or comma in a list.
     static std::vector<std::size_t> valueStarts(const std::string& text) {
         std::vector<std::size_t> starts;
-        bool inString = false;
         for (std::size_t at = 0; at < text.size(); ++at) {
-            const char c = text[at];
-            if (inString) {
-                if (c == '\\')
-                    ++at;
-                else if (c == '"')
-                    inString = false;
-            } else if (c == '"') {
-                inString = true;
-            } else if (c == ':' || c == '[' || c == ',') {
+            if (text[at] == '"')
+                at = closingQuote(text, at);
+            else if (text[at] == ':' || text[at] == '[' || text[at] == ',')
                 starts.push_back(at + 1);
-            }
         }
         return starts;
     }
@@ -74,32 +76,19 @@ private:
             ++at;
         if (at >= text.size())
             return at;
-        if (text[at] == '"') {
-            for (++at; at < text.size() && text[at] != '"'; ++at) {
-                if (text[at] == '\\')
-                    ++at;
-            }
-            return std::min(at + 1, text.size());
-        }
+        if (text[at] == '"')
+            return std::min(closingQuote(text, at) + 1, text.size());
         if (text[at] == '{' || text[at] == '[') {
-            int depth = 0;
-            bool inString = false;
-            for (; at < text.size(); ++at) {
+            for (int depth = 0; at < text.size(); ++at) {
                 const char c = text[at];
-                if (inString) {
-                    if (c == '\\')
-                        ++at;
-                    else if (c == '"')
-                        inString = false;
-                } else if (c == '"') {
-                    inString = true;
-                } else if (c == '{' || c == '[') {
+                if (c == '"')
+                    at = closingQuote(text, at);
+                else if (c == '{' || c == '[')
                     ++depth;
-                } else if ((c == '}' || c == ']') && --depth == 0) {
+                else if ((c == '}' || c == ']') && --depth == 0)
                     return at + 1;
-                }
             }
-            return at;
+            return text.size();
         }
         while (at < text.size() && text[at] != ',' && text[at] != '}' && text[at] != ']')
             ++at;
