@@ -1,6 +1,5 @@
 #include "desktop/game_loop.h"
 
-#include "desktop/frame_clock.h"
 #include "engine/director.h"
 #include "engine/texture.h"
 
@@ -15,27 +14,29 @@ constexpr int minimisedSleepMs = 250;
 } // namespace
 
 void GameLoop::run() {
-    FrameClock clock(Clock::now());
-    while (!host_.wantsToQuit()) {
-        if (minimised_) {
-            SDL_WaitEventTimeout(nullptr, minimisedSleepMs);
-            host_.deliver();
-            handleEvents();
-            continue;
-        }
-
-        // Waiting for the next step is waiting for replies, so a chain of requests is not paced by frames.
-        do
-            host_.deliver(clock.nextStep());
-        while (Clock::now() < clock.nextStep());
-
-        handleEvents();
-        for (int steps = clock.takeDueSteps(Clock::now()); steps > 0; --steps)
-            Director::sharedDirector().step();
-        window_.drawFrame();
-    }
+    while (!host_.wantsToQuit())
+        turn();
     window_.hide();
     host_.finishRequests(Clock::now() + closingGrace);
+}
+
+void GameLoop::turn() {
+    if (minimised_) {
+        SDL_WaitEventTimeout(nullptr, minimisedSleepMs);
+        host_.deliver();
+        handleEvents();
+        return;
+    }
+
+    // Waiting for the next step is waiting for replies, so a chain of requests is not paced by frames.
+    do
+        host_.deliver(clock_.nextStep());
+    while (Clock::now() < clock_.nextStep());
+
+    handleEvents();
+    for (int steps = clock_.takeDueSteps(Clock::now()); steps > 0; --steps)
+        Director::sharedDirector().step();
+    window_.drawFrame();
 }
 
 void GameLoop::handleEvents() {

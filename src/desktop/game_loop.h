@@ -2,6 +2,7 @@
 #pragma once
 
 #include "desktop/desktop_host.h"
+#include "desktop/frame_clock.h"
 #include "desktop/input.h"
 #include "desktop/window.h"
 
@@ -14,6 +15,9 @@ public:
 
     /// Returns when the window was closed or the game has quit, and its last requests have had their chance.
     void run();
+    /// Once round: replies until the next step is due, the events, the steps that are due and a picture.
+    /// While the window is minimised it waits for events instead, and draws nothing.
+    void turn();
 
 private:
     void handleEvents();
@@ -23,6 +27,7 @@ private:
     Window& window_;
     DesktopHost& host_;
     Input input_;
+    FrameClock clock_{DesktopHost::Clock::now()};
     bool minimised_ = false;
 };
 

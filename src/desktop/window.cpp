@@ -2,9 +2,12 @@
 
 #include "engine/director.h"
 #include "engine/engine_string.h"
+#include "engine/log.h"
 #include "engine/texture.h"
 
 #include <SDL.h>
+
+#include <utility>
 
 namespace vantor::desktop {
 namespace {
@@ -74,6 +77,8 @@ void Window::measure() {
 void Window::drawFrame() {
     Director::sharedDirector().drawFrame();
     SDL_RenderPresent(renderer_);
+    if (!std::exchange(hasDrawn_, true))
+        logLine("The first frame is on the screen");
     if (Director::sharedDirector().displaysFrameRate())
         countFrame();
 }

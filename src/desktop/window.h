@@ -36,6 +36,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     float density_ = 1;
+    bool hasDrawn_ = false;
     int frames_ = 0;
     std::chrono::steady_clock::time_point countStart_ = std::chrono::steady_clock::now();
 };

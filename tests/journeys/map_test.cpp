@@ -37,17 +37,7 @@ protected:
 
     void moveInto(const server::FloorPlan& home) {
         enterHouse({.dollars = 3, .houseSize = home.size()});
-        std::string list;
-        for (const server::RoomItem& each : home.items()) {
-            list += format(R"(%s{"x":%d, "y":%d, "level":%d, "item_id":%d, "layer_id":%d, "rotation":%d,)"
-                           R"("colour":%d, "tiTime":0})",
-                           list.empty() ? "" : ",", each.cell.x, each.cell.y, each.cell.level, each.item,
-                           each.layer, each.rotation, each.colour);
-        }
-        askServer("removeRoomItem.php", R"({"x":7, "y":5, "level":1, "item_id":5, "layer_id":3})");
-        askServer("removeRoomItem.php", R"({"x":1, "y":4, "level":2, "item_id":2, "layer_id":2})");
-        askServer("setRoomItems.php", "[" + list + "]");
-        logInAgain();
+        furnish(home);
     }
     void press(const std::string& name) { tap("interaction_button_" + name + ".png"); }
     void walkTo(Tile tile) {

@@ -13,6 +13,8 @@
 #include "foundation/ui/drag_scroll_layer.h"
 #include "world/map/tile_map_layer.h"
 
+#include <SDL_render.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
@@ -22,13 +24,6 @@ namespace {
 
 constexpr double slideSeconds = 0.4;
 constexpr double backKeyPause = 2;
-
-std::filesystem::path makeDataFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "vantor-test-XXXXXX";
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot make " + pattern);
-    return pattern;
-}
 
 TouchDispatcher& fingers() {
     return TouchDispatcher::sharedDispatcher();
@@ -50,6 +45,13 @@ const Node* findPicture(const Node& node, const std::string& picture) {
 }
 
 } // namespace
+
+std::filesystem::path makeDataFolder() {
+    std::string pattern = std::filesystem::temp_directory_path() / "vantor-test-XXXXXX";
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot make " + pattern);
+    return pattern;
+}
 
 GameDriver::GameDriver(Language language, std::uint32_t seed)
     : dataFolder(makeDataFolder()), host(dataFolder), language_(language) {
@@ -87,6 +89,8 @@ void GameDriver::startGame() {
     nativeShutdown();
     host.forgetSession();
     nativeInit(960, 640);
+    if (screen_)
+        Director::sharedDirector().setRenderer(screen_);
 }
 
 void GameDriver::launch() {
@@ -154,12 +158,31 @@ void GameDriver::logInAgain() {
     closeNewsAndPopUps();
 }
 
+void GameDriver::furnish(const server::FloorPlan& home) {
+    std::string list;
+    for (const server::RoomItem& each : home.items()) {
+        list += format(R"(%s{"x":%d, "y":%d, "level":%d, "item_id":%d, "layer_id":%d, "rotation":%d,)"
+                       R"("colour":%d, "tiTime":0})",
+                       list.empty() ? "" : ",", each.cell.x, each.cell.y, each.cell.level, each.item,
+                       each.layer, each.rotation, each.colour);
+    }
+    // The starter house's door and window
+    askServer("removeRoomItem.php", R"({"x":7, "y":5, "level":1, "item_id":5, "layer_id":3})");
+    askServer("removeRoomItem.php", R"({"x":1, "y":4, "level":2, "item_id":2, "layer_id":2})");
+    askServer("setRoomItems.php", "[" + list + "]");
+    logInAgain();
+}
+
 // Time
 
 void GameDriver::frame() {
     host.deliverOne();
     host.now += 1.0 / 60;
     Director::sharedDirector().step();
+    if (screen_ && drawsFrames) {
+        Director::sharedDirector().drawFrame();
+        SDL_RenderPresent(screen_);
+    }
 }
 
 void GameDriver::wait(double seconds) {
@@ -310,6 +333,11 @@ void GameDriver::picture(const std::string& name) const {
     std::filesystem::create_directories(folder);
     if (!Director::sharedDirector().saveScreenshot(folder / (name + ".png")))
         fail("cannot save the picture " + name);
+}
+
+void GameDriver::useScreen(SDL_Renderer* screen) {
+    screen_ = screen;
+    Director::sharedDirector().setRenderer(screen);
 }
 
 Json GameDriver::askServer(const std::string& script, const std::string& body) {

@@ -3,13 +3,19 @@
 #pragma once
 
 #include "core/app_core_layer.h"
+#include "server/town/floor_plan.h"
 #include "support/screen.h"
 #include "support/test_host.h"
 #include "world/house/house_scene_layer.h"
 
+struct SDL_Renderer;
+
 namespace vantor::test {
 
 using server::StarSetup;
+
+/// A folder of its own in the temporary folder, made afresh.
+std::filesystem::path makeDataFolder();
 
 class GameDriver {
 public:
@@ -36,6 +42,8 @@ public:
     std::string enterHouse(const StarSetup& setup = {});
     /// Lets the queue finish, quits, starts again and logs the same star in; nothing is open.
     void logInAgain();
+    /// Clears the house of the star that is logged in, puts in the home's items, and logs in again.
+    void furnish(const server::FloorPlan& home);
 
     // Time
 
@@ -81,6 +89,11 @@ public:
     /// Runs a script as the star that is logged in.
     Json askServer(const std::string& script, const std::string& body = {});
 
+    /// From now on the game draws into this renderer, and every frame is drawn and presented while
+    /// `drawsFrames` is set, as in the window. It is not given back at the end.
+    void useScreen(SDL_Renderer* screen);
+    bool drawsFrames = true;
+
     const std::filesystem::path dataFolder;
     TestHost host;
     /// Pictures, sounds, files and texts that the game asked for and did not find.
@@ -91,6 +104,7 @@ private:
     [[noreturn]] void fail(const std::string& what) const;
 
     Language language_;
+    SDL_Renderer* screen_ = nullptr;
 };
 
 } // namespace vantor::test
