@@ -186,45 +186,62 @@ BENCHMARK(BM_WholeFrameAgainstBareSDL)
     ->UseManualTime()
     ->MinTime(3);
 
-/// From the call that opens a panel to the end of the frame that shows it, drawn. The first opening of each
-/// panel only warms it up; the second is the one measured, and the slowest panel is the figure.
+/// What opening a panel adds to the frame that first shows it: the game's own work (the call that opens it,
+/// and the step), and that with the drawing, less a frame just before with nothing opening. The first opening
+/// of each panel only warms it up; the figures are the slowest of the later ones.
 void BM_OpenPanelAgain(benchmark::State& state) {
     std::optional<HiddenScreen> screen;
     std::optional<FullHouse> game;
     if (!enterDrawnHouse(state, screen, game))
         return;
 
-    const auto openTimed = [&](const PanelCase& panel) {
-        const Clock::time_point start = Clock::now();
-        panel.open();
-        game->frame();
+    struct Opening {
+        double work = 0;
+        double extra = 0;
+    };
+    const auto drawn = [&] {
+        Director::sharedDirector().drawFrame();
+        SDL_RenderPresent(screen->renderer());
         screen->finish();
-        const double milliseconds = millisecondsSince(start);
+    };
+    const auto open = [&](const PanelCase& panel) {
+        screen->finish(); // what the frames before have left to draw is theirs
+        Clock::time_point start = Clock::now();
+        step(*game);
+        drawn();
+        const double plain = millisecondsSince(start);
+
+        start = Clock::now();
+        panel.open();
+        step(*game);
+        const double work = millisecondsSince(start);
+        drawn();
+        const Opening opening{work, millisecondsSince(start) - plain};
         game->settle();
         panel.close();
         game->settle();
-        return milliseconds;
+        return opening;
     };
 
-    std::map<std::string, double> first;
-    std::map<std::string, double> slowest;
+    std::map<std::string, Opening> slowest;
     if (!attempt(state, [&] {
             for (const PanelCase& panel : panels())
-                first[panel.name] = openTimed(panel);
+                open(panel);
         }))
         return;
     for (auto _ : state) {
-        double frame = 0;
+        double extra = 0;
         for (const PanelCase& panel : panels()) {
-            const double milliseconds = openTimed(panel);
-            slowest[panel.name] = std::max(slowest[panel.name], milliseconds);
-            frame = std::max(frame, milliseconds);
+            const Opening opening = open(panel);
+            Opening& kept = slowest[panel.name];
+            kept = {std::max(kept.work, opening.work), std::max(kept.extra, opening.extra)};
+            extra = std::max(extra, opening.extra);
         }
-        state.SetIterationTime(frame / 1000);
+        state.SetIterationTime(extra / 1000);
     }
-    for (const auto& [name, milliseconds] : slowest) {
-        state.counters[name + "_ms"] = milliseconds;
-        state.counters[name + "_first_ms"] = first[name];
+    for (const auto& [name, opening] : slowest) {
+        state.counters[name + "_work_ms"] = opening.work;
+        state.counters[name + "_extra_ms"] = opening.extra;
     }
 }
 BENCHMARK(BM_OpenPanelAgain)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
