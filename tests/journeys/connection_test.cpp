@@ -141,6 +141,32 @@ TEST_F(Connection, AMoveThatFailsOnceIsToldAndKept) {
     EXPECT_EQ(housePlan(), plan);
 }
 
+// The song news is only a signal to go on, and is never read.
+TEST_F(Connection, AnUnreadableReplyAtAnyStepOfTheStartUpIsAFailureThatChangesNothing) {
+    enterHouse({.name = "Ann", .coins = 50});
+    askServer("addStorage.php", R"([{"item_id":3, "layer_id":0, "colour":-1, "clothes":0}])");
+    for (const char* reply : {"{\"oops", R"({"unexpected":1})"}) {
+        for (const char* script :
+             {"login.php", "getPlayer.php", "getRoomItems.php", "getAllFriends.php", "getStorage.php",
+              "getInteractions.php", "getAllPosters.php", "getObjectives.php", "getStoreItems.php",
+              "spm_getVaroVozovSettings.php"}) {
+            SCOPED_TRACE(std::string(script) + " " + reply);
+            pressBack();
+            answerAlert(AlertId::quitHouse, confirmButton);
+            host.replyNext(script, reply, std::string(script) == "getAllFriends.php" ? 3 : 1);
+            tap("Ann");
+            ASSERT_FALSE(host.alerts.empty());
+            answerAlert(AlertId::resync);
+            EXPECT_EQ(core().currentScene, SceneId::start);
+            logIn("Ann");
+            closeNewsAndPopUps();
+            EXPECT_EQ(house().houseStorageItems().size(), 1u);
+            EXPECT_EQ(core().clothesStorage.size(), 6u);
+            EXPECT_EQ(core().player->coins, 50);
+        }
+    }
+}
+
 TEST_F(Connection, AnEmptyFriendsListIsAskedForThreeTimes) {
     host.replyNext("getAllFriends.php", "[]", 10);
     enterHouse();
