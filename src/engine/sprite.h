@@ -20,6 +20,7 @@ public:
     void setSpriteFrame(SpriteFrame frame);
     /// The file or frame on show.
     const std::string& pictureName() const { return pictureName_; }
+    Texture* texture() const { return frame_.texture.get(); }
 
     /// The part of the texture on show, in points from its top left. Setting it resizes the sprite.
     Rect textureRect() const { return frame_.rect; }

@@ -178,5 +178,30 @@ TEST_P(Furnishing, ARoomIsFurnishedRearrangedAndEnlargedAndComesBackTileForTile)
     EXPECT_EQ(stored(2, HouseLayer::walls, -1), 2);
 }
 
+using PopUps = GameTest;
+
+TEST_F(PopUps, TheBackKeyPutsAPopUpAsideAndItComesBackToPay) {
+    enterHouse({.coins = 100});
+    tap("hud_icon_shop.png");
+    tap("shop_icon_upable.png");
+    tapGoods("6_0.png");
+    tap("interaction_button_tick.png");
+    ASSERT_TRUE(house().inHUDObjectiveCompleted());
+
+    pressBack();
+    EXPECT_TRUE(host.alerts.empty()) << "no question to leave the house";
+    EXPECT_FALSE(house().inHUDObjectiveCompleted());
+    EXPECT_FALSE(house().inHUDShop());
+    tap("hud_icon_wardrobe.png");
+    EXPECT_TRUE(house().inHUDWardrobe()) << "the house answers";
+
+    const int coins = core().player->coins;
+    waitUntil([] { return hasButton("Generic_Continue"); }, 10);
+    tap("Generic_Continue");
+    EXPECT_GT(core().player->coins, coins);
+    EXPECT_TRUE(house().inHUDWardrobe()) << "and what was open is still there";
+    EXPECT_TRUE(hasButton("shop_icon_cross.png"));
+}
+
 } // namespace
 } // namespace vantor::test
