@@ -167,6 +167,19 @@ TEST_F(Connection, AnUnreadableReplyAtAnyStepOfTheStartUpIsAFailureThatChangesNo
     }
 }
 
+TEST_F(Connection, WhatAFailedStartUpHadLoadedIsNotGivenToTheNextStar) {
+    const std::string ann = addSavedStar({.name = "Ann"});
+    addSavedStar({.name = "Bob"});
+    ASSERT_TRUE(host.server->creditOffer(ann, 5, 0));
+    launch();
+    host.failNext("getPlayer.php");
+    tap("Ann");
+    answerAlert(AlertId::resync);
+    logIn("Bob");
+    EXPECT_THAT(core().news, testing::IsEmpty());
+    EXPECT_FALSE(showsKey("News_Title"));
+}
+
 TEST_F(Connection, AnEmptyFriendsListIsAskedForThreeTimes) {
     host.replyNext("getAllFriends.php", "[]", 10);
     enterHouse();
@@ -243,6 +256,18 @@ TEST_F(Connection, ADroppedForegroundChainLeavesAHouseThatAnswers) {
     answerAlert(AlertId::manyTimeouts);
     closeNewsAndPopUps();
     EXPECT_FALSE(showsKey("Loading_LoadingPad2"));
+    EXPECT_TRUE(houseAnswers());
+}
+
+TEST_F(Connection, AQueueDroppedInTheHouseLeavesNoWaitingBoxBehind) {
+    enterHouse();
+    host.failNext("getAllFriends.php", 4);
+    tap("Menu_Dock_Friends");
+    EXPECT_TRUE(showsKey("Friends_FindingStarFriends"));
+    answerAlert(AlertId::resync);
+    answerAlert(AlertId::manyTimeouts);
+    EXPECT_FALSE(showsKey("Friends_FindingStarFriends"));
+    pressBack();
     EXPECT_TRUE(houseAnswers());
 }
 

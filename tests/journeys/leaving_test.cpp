@@ -39,6 +39,21 @@ TEST_F(Leaving, ALogoutFromAFriendsHouseOrTheStudioComesBackHome) {
     }
 }
 
+using LeavingTheBackstage = BackstageTest;
+
+TEST_F(LeavingTheBackstage, ALogoutLeavesItUntilTheNextLogin) {
+    answerCall(BackstageGame::ampFixer);
+    tap("Generic_Continue");
+    ASSERT_TRUE(house().isBackstage());
+    pressBack();
+    answerAlert(AlertId::quitHouse, confirmButton);
+    EXPECT_EQ(house().mode(), HouseMode::home);
+    EXPECT_EQ(core().currentScene, SceneId::start);
+    logIn("Vuri");
+    closeNewsAndPopUps();
+    EXPECT_TRUE(house().isBackstage()) << "the call is still waiting on the server";
+}
+
 using Silence = BackstageTest;
 
 TEST_F(Silence, MusicThatWasSwitchedOffStartsNowhere) {
