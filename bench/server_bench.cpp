@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-namespace vantor {
+namespace vantor::bench {
 namespace {
 
 class Session {
@@ -57,7 +57,7 @@ private:
 };
 
 /// Reports the median in milliseconds beside the mean, since a rare slow round trip says little.
-void readThePlayer(benchmark::State& state) {
+void BM_ServerRead(benchmark::State& state) {
     Session session;
     std::vector<double> milliseconds;
     for (auto _ : state) {
@@ -69,7 +69,7 @@ void readThePlayer(benchmark::State& state) {
     std::ranges::nth_element(milliseconds, milliseconds.begin() + milliseconds.size() / 2);
     state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
 }
-BENCHMARK(readThePlayer)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ServerRead)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace
-} // namespace vantor
+} // namespace vantor::bench
