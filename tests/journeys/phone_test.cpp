@@ -46,8 +46,11 @@ private:
 class Phone : public BilingualGameTest {
 protected:
     static constexpr Point numberField{230, 184};
-    /// Typed letters fly into their field.
-    static constexpr double typedLettersLand = 0.6;
+    /// Once the typed letters have flown in, a tap beside the field stops its blinking.
+    void putKeyboardAway() {
+        wait(0.6);
+        tapAt({240, 100});
+    }
 
     Phone() {
         host.secondsFromGMT = 3600;
@@ -70,7 +73,7 @@ protected:
         answerAlert(AlertId::phoneCodeSent);
         sentCode = host.server->drainOutbox().back().code;
         type(sentCode);
-        wait(typedLettersLand);
+        putKeyboardAway();
         picture("phone-code");
         tap("SPS_ConfirmCodeButton");
         answerAlert(AlertId::phoneCodeConfirmed);
@@ -97,7 +100,7 @@ TEST_P(Phone, ANumberIsConfirmedAndTheWindowChanged) {
     EXPECT_EQ(answerAlert().message, text("SPS_InvalidPhone_Message_FrenchNumber"));
     tapAt(numberField);
     type("612345678");
-    wait(typedLettersLand);
+    putKeyboardAway();
     picture("phone-number");
     tap("SPS_EnterPhoneButton");
     answerAlert(AlertId::phoneCodeSent);
