@@ -1,5 +1,6 @@
 // From the launch to a logged-in star.
 #include "engine/sound_engine.h"
+#include "engine/touch_dispatcher.h"
 #include "support/game_test.h"
 #include "world/start/menu_scene_layer.h"
 
@@ -188,6 +189,22 @@ TEST_F(StarList, HoldsFiveStarsAndDeletesThemInEditMode) {
     EXPECT_TRUE(host.requests.empty());
 
     pressBack();
+    answerAlert(AlertId::quitGame, confirmButton);
+    EXPECT_THAT(host.calls, Contains("quit"));
+}
+
+TEST_F(StarList, TheBackKeyAsksToQuitAtMostOnceInTwoSeconds) {
+    launch();
+    const auto pressAfter = [this](double seconds) {
+        host.now += seconds;
+        TouchDispatcher::sharedDispatcher().keyBackClicked();
+        settle();
+    };
+    pressAfter(5);
+    pressAfter(1);
+    answerAlert(AlertId::quitGame);
+    EXPECT_TRUE(host.alerts.empty());
+    pressAfter(1.5);
     answerAlert(AlertId::quitGame, confirmButton);
     EXPECT_THAT(host.calls, Contains("quit"));
 }
