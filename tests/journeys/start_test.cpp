@@ -4,6 +4,8 @@
 #include "support/game_test.h"
 #include "world/start/menu_scene_layer.h"
 
+#include <regex>
+
 namespace vantor::test {
 namespace {
 
@@ -161,6 +163,37 @@ TEST_P(StartScreens, ANewStarRunsTheWholeChainWithoutAskingForAHouse) {
     }
     EXPECT_THAT(sent, ElementsAreArray(expected));
     EXPECT_EQ(house().tutorialStage(), 0);
+}
+
+using Arrival = GameTest;
+
+TEST_F(Arrival, AStarWhoseTileIsTakenOrOutsideStandsOnTheFirstFreeOneInside) {
+    enterHouse();
+    const Tile firstFree = *house().findBlankCoordForAvatarExcept({-1, -1});
+    std::optional<Tile> taken;
+    for (int x = 0; x < Tile::gridSize && !taken; ++x) {
+        for (int y = 0; y < Tile::gridSize && !taken; ++y) {
+            if (house().isTileCoordInsideHouse({x, y}) && !house().isLowerItemBlankAtTileCoord({x, y}))
+                taken = Tile{x, y};
+        }
+    }
+    ASSERT_TRUE(taken) << "a new house has furniture";
+    const Tile free{firstFree.x + 1, firstFree.y + 1};
+    ASSERT_TRUE(house().isLowerItemBlankAtTileCoord(free));
+
+    for (const auto& [last, expected] :
+         {std::pair{*taken, firstFree}, {Tile{11, 30}, firstFree}, {free, free}}) {
+        host.tamper = [last](const Request& request, std::string& reply) {
+            if (request.script != "getPlayer.php")
+                return;
+            reply = std::regex_replace(reply, std::regex(R"("last_x":"?-?\d+"?)"),
+                                       format(R"("last_x":"%d")", last.x));
+            reply = std::regex_replace(reply, std::regex(R"("last_y":"?-?\d+"?)"),
+                                       format(R"("last_y":"%d")", last.y));
+        };
+        logInAgain();
+        EXPECT_EQ(house().getAvatarTile(), expected) << last.x << ", " << last.y;
+    }
 }
 
 using StarList = GameTest;
