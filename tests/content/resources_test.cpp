@@ -48,7 +48,9 @@ TEST_F(Resources, PicturesDecode) {
     }
 }
 
-TEST_F(Resources, SoundsAreNeitherSilentNorClipped) {
+TEST_F(Resources, SoundsAreNeitherSilentNorClippedAndLoopsGoRoundCleanly) {
+    const std::set<std::filesystem::path> loops{
+        "theme_loop_stereo_64kbps.mp3", "menu_v3_loop_stereo_96kbps.mp3", "crowd_backstage_96kbps.mp3"};
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     ASSERT_EQ(Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024), 0);
     for (const auto& file : files({".mp3", ".wav", ".aiff"})) {
@@ -60,6 +62,26 @@ TEST_F(Resources, SoundsAreNeitherSilentNorClipped) {
             << file;
         if (file.filename().string().starts_with("jam_beat")) {
             EXPECT_EQ(samples.size(), 2 * 44100 * 48 / 10u) << "two bars at 100 bpm last 4.8 s";
+        }
+        if (loops.contains(file.filename())) {
+            // Going round from the last frame to the first is no bigger a step than the music takes anyway.
+            std::vector<int> steps;
+            for (size_t at = 2; at < samples.size(); ++at)
+                steps.push_back(std::abs(samples[at] - samples[at - 2]));
+            std::ranges::nth_element(steps, steps.begin() + steps.size() * 99 / 100);
+            const int usualStep = steps[steps.size() * 99 / 100];
+            for (const size_t channel : {0u, 1u})
+                EXPECT_LE(std::abs(samples[channel] - samples[samples.size() - 2 + channel]), usualStep)
+                    << file;
+            // Nor does it fade out and in again.
+            const auto level = [](std::span<const Sint16> part) {
+                double sum = 0;
+                for (const Sint16 sample : part)
+                    sum += static_cast<double>(sample) * sample;
+                return 10 * std::log10(sum / static_cast<double>(part.size()));
+            };
+            const size_t quarterSecond = 2 * 44100 / 4;
+            EXPECT_NEAR(level(samples.first(quarterSecond)), level(samples.last(quarterSecond)), 6) << file;
         }
         Mix_FreeChunk(sound);
     }
