@@ -135,9 +135,21 @@ TEST_P(Phone, APackageIsBoughtForAConfirmedNumber) {
     switchPhoneOn();
     tap("SPS_PackageButton");
     picture("phone-packages");
-    tap("5.49 £");
+    tap("1.99 £");
     enterNumber("7700900123");
     confirmWithSentCode();
+    ASSERT_EQ(host.calls.back(), "buy silver_txt");
+
+    // The store covers the game while it asks, and a cancel hands back a house to play in.
+    goToBackground();
+    comeToForeground();
+    closeNewsAndPopUps();
+    EXPECT_FALSE(house().varoVozovSettingsHUD);
+    EXPECT_FALSE(showsKey("InAppPurchase_Buying"));
+    tap("hud_icon_phone.png");
+    tap("SPS_PackageButton");
+    tap("5.49 £");
+    tap("SPS_EnterPhoneButton"); // the number is confirmed already
     ASSERT_EQ(host.calls.back(), "buy gold");
 
     host.server->deliverPackage(core().player->userId, "gold");
