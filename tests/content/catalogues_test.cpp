@@ -170,7 +170,7 @@ TEST_F(Catalogues, AnAttentivePlayerReachesTheStudioInHalfAnHourAndThePhoneWithi
 }
 
 // The goals that name something of the catalogues, by the level at which they start.
-TEST_F(Catalogues, WhatAnObjectiveAsksForIsOnSaleByItsLevel) {
+TEST_F(Catalogues, EveryKindOfGoalIsAskedForAndWhatItNamesIsOnSaleByItsLevel) {
     const auto onSale = [](const EngineString& group, int level, bool firstGroupOnly) {
         return std::ranges::any_of(goods(), [&](const HouseItem* item) {
             const auto groups = item->typeGroups.componentsSeparatedByString(" ");
@@ -189,8 +189,10 @@ TEST_F(Catalogues, WhatAnObjectiveAsksForIsOnSaleByItsLevel) {
             return named && onSale(group, level, false);
         });
     };
+    std::set<std::pair<ObjectiveType, int>> kinds;
     for (const Objective* objective : objectives()) {
         SCOPED_TRACE(objective->objectiveID);
+        kinds.emplace(objective->type, objective->type == ObjectiveType::room ? 0 : objective->param(0));
         const int level = objective->depLevel + 1;
         const EngineString& subject = objective->params.text("item1");
         switch (objective->type) {
@@ -222,6 +224,13 @@ TEST_F(Catalogues, WhatAnObjectiveAsksForIsOnSaleByItsLevel) {
         default: break;
         }
     }
+    using enum ObjectiveType;
+    const std::set<std::pair<ObjectiveType, int>> everyKind{
+        {shop, 0},       {shop, 1},       {shop, 2},       {shop, 3},       {instrument, 0},
+        {instrument, 1}, {instrument, 2}, {instrument, 3}, {instrument, 4}, {profile, 0},
+        {profile, 1},    {profile, 3},    {profile, 4},    {room, 0},       {style, 0},
+        {style, 1},      {poster, 0},     {poster, 1},     {friends, 0},    {friends, 1}};
+    EXPECT_EQ(kinds, everyKind) << "every kind of goal is asked for";
 }
 
 TEST_F(Catalogues, EveryThemeScoresEveryGenre) {
