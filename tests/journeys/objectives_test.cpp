@@ -10,11 +10,12 @@ struct Made {
     const char* section;
     int id;
     std::vector<const char*> params;
+    const char* depends = "-1";
 };
 
 class ObjectiveChecks : public GameTest {
 protected:
-    /// In place of the star's own, each depending on nothing and started at once.
+    /// In place of the star's own; those that depend on nothing start at once.
     void startOnly(const std::vector<Made>& entries) {
         std::map<std::string, ObjectDictionary> sections;
         for (const char* name : objectiveSections)
@@ -25,7 +26,7 @@ protected:
                 params.setText(format("item%d", static_cast<int>(i)), made.params[i]);
             ObjectDictionary entry;
             entry.setText("objectiveID", std::to_string(made.id));
-            entry.setText("depID", "-1");
+            entry.setText("depID", made.depends);
             entry.setText("reward", "0 0 0");
             entry.setDictionary("params", params);
             ObjectDictionary& section = sections[made.section];
@@ -76,6 +77,20 @@ TEST_F(ObjectiveChecks, PostersStartFromTheirThirdParameterAndARecountNeverJams)
     EXPECT_THAT(completed({600, 601}), ElementsAre());
     core().checkFriendsAgainstObjectives(core().friends.at(1)->userId);
     EXPECT_THAT(completed({600, 601}), ElementsAre(601));
+}
+
+TEST_F(ObjectiveChecks, AnObjectiveThatStartsLaterCountsWhatTheStarAlreadyHas) {
+    enterHouse();
+    startOnly({{"shop", 910, {"2", "93"}},
+               {"style", 911, {"1", "99"}, "910"},
+               {"poster", 512, {"0", "9", "3"}, "910"}});
+    EXPECT_EQ(counterOf(911), 0);
+    const auto item = make<HouseItem>();
+    item->typeGroups = "93";
+    core().checkShopBuyAgainstObjectives(item.get(), ShopAction::sold);
+    EXPECT_EQ(core().objectives.find("911")->status, ObjectiveStatus::active);
+    EXPECT_EQ(counterOf(911), static_cast<int>(core().clothesStorage.size()));
+    EXPECT_EQ(counterOf(512), 3);
 }
 
 } // namespace
