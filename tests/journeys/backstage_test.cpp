@@ -2,7 +2,6 @@
 #include "support/backstage_test.h"
 
 #include "engine/sound_engine.h"
-#include "engine/touch_dispatcher.h"
 #include "foundation/platform/random.h"
 #include "minigames/amp_fixer/amp_cell.h"
 #include "minigames/amp_levels.h"
@@ -82,14 +81,6 @@ const char* answerToBubble() {
 
 bool isInterviewing() {
     return !visible<PaparazziInteraction>().empty();
-}
-
-/// Both presses fall into one frame.
-void pressTwice(GameDriver& game, const std::string& name) {
-    const Point point = screenBox(*buttonsNamed(name).at(0)).centre();
-    TouchDispatcher::sharedDispatcher().touchBegan({0, point});
-    TouchDispatcher::sharedDispatcher().touchEnded({0, point});
-    game.tapAt(point);
 }
 
 template <class Base>
@@ -311,13 +302,13 @@ TEST_F(Backstage, EverySymbolOfTheReelPaysOnceHoweverFastThePlayerCollects) {
         starId = addSavedStar({.fame = settledFame});
         answerCall(BackstageGame::ampFixer, promptly);
         fixAmp();
-        pressTwice(*this, "News_CollectButton");
+        pressTwice("News_CollectButton");
         tap("MiniGame_Bonus_Stop");
         EXPECT_TRUE(hasButton("MiniGame_Bonus_Stop")) << "too early to stop";
 
         wait(0.1 * show);
         seen.insert(stopReel());
-        pressTwice(*this, "MiniGame_Bonus");
+        pressTwice("MiniGame_Bonus");
         EXPECT_EQ(wealthOnServer(), before + reward + bonus);
         core().removeLoginAtIndex(0);
     }

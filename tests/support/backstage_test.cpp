@@ -1,5 +1,7 @@
 #include "support/backstage_test.h"
 
+#include "engine/touch_dispatcher.h"
+
 namespace vantor::test {
 namespace {
 
@@ -54,10 +56,17 @@ void BackstageTest::walkToTheGame() {
     EXPECT_TRUE(showsKey("MiniGame_Instruction_Title")) << describeScreen();
 }
 
+void BackstageTest::pressTwice(const std::string& name) {
+    const Point point = screenBox(*buttonsNamed(name).at(0)).centre();
+    TouchDispatcher::sharedDispatcher().touchBegan({0, point});
+    TouchDispatcher::sharedDispatcher().touchEnded({0, point});
+    tapAt(point);
+}
+
 void BackstageTest::collectReward() {
     waitUntil([] { return hasButton("News_CollectButton"); });
     EXPECT_THAT(textsOnScreen(), IsSupersetOf({std::to_string(reward.fame), std::to_string(reward.coins)}));
-    tap("News_CollectButton");
+    pressTwice("News_CollectButton");
     EXPECT_EQ(core().currentScene, SceneId::house);
 }
 
@@ -79,7 +88,7 @@ BonusResult BackstageTest::stopReel() {
 
 BonusResult BackstageTest::playReel() {
     const BonusResult result = stopReel();
-    tap("MiniGame_Bonus");
+    pressTwice("MiniGame_Bonus");
     return result;
 }
 

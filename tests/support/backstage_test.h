@@ -41,6 +41,8 @@ protected:
     /// From the end pop-up to the star's house by all the steps below; the server must hold the reward.
     void finishTheShow();
 
+    /// Both presses fall into one frame, and the second must do nothing.
+    void pressTwice(const std::string& name);
     /// Checks the figures of the end pop-up and collects them. The reel or the summary is up.
     void collectReward();
     /// Returns the symbol on the centre line.

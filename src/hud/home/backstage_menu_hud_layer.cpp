@@ -12,6 +12,8 @@ using Self = BackstageMenuHUDLayer;
 
 constexpr int bonusCash = 1;
 constexpr int bonusCoins = 1000;
+/// The summary's button takes the reel's place, and waits out a second press that was meant for the reel.
+constexpr float summaryButtonPause = 0.3f;
 
 const char* timerPictureFor(int multiplier) {
     switch (multiplier) {
@@ -134,7 +136,10 @@ void BackstageMenuHUDLayer::setupForSummary() {
     addEarning(*box, "fame_star.png", 120, reward_.fame + bonus_.fame, 155);
     addEarning(*box, "icon_dollar.png", 210, bonus_.cash, 254);
     addEarning(*box, "icon_coin.png", 300, reward_.coins + bonus_.coins, 335);
-    box->add(continueMenu(onPress(&Self::summaryButtonPressed)));
+    Menu* proceed = box->add(continueMenu(onPress(&Self::summaryButtonPressed)));
+    proceed->setTouchEnabled(false);
+    proceed->runAction(act::sequence(act::delay(summaryButtonPause),
+                                     act::call([proceed] { proceed->setTouchEnabled(true); })));
     showPopUp(box);
 }
 
