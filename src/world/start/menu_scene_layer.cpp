@@ -79,10 +79,13 @@ void MenuSceneLayer::loadingScreenPhaseThree() {
 
 void MenuSceneLayer::continuePressed() {
     title_->dismiss();
-    scheduleOnce(&MenuSceneLayer::carryOnContinuePressed, 0.7f);
+    schedule(&MenuSceneLayer::carryOnContinuePressed, 0.7f);
 }
 
 void MenuSceneLayer::carryOnContinuePressed() {
+    if (!isActive_)
+        return;
+    unschedule(&MenuSceneLayer::carryOnContinuePressed);
     core().startupContinuePressed();
 }
 
@@ -100,12 +103,13 @@ Node* MenuSceneLayer::beginScreen() {
 }
 
 void MenuSceneLayer::addParentsButton() {
-    const auto explain = [] {
-        showAlert("Intro_ParentsAlertTitle", text("Intro_ParentsAlertMessage"), {"Intro_ParentsCancelButton"},
-                  AlertId::parentsInformation);
-    };
     add(label(Font::title, text("Intro_ParentsExplain")).scale(0.5f).anchor(1, 0.5f).at(425, 15));
-    add(menuOf(button("parent_icon.png", onPress(explain))).at(452, 26));
+    add(menuOf(button("parent_icon.png", onPress([this] { parentsPressed(); }))).at(452, 26));
+}
+
+void MenuSceneLayer::parentsPressed() {
+    showAlert("Intro_ParentsAlertTitle", text("Intro_ParentsAlertMessage"), {"Intro_ParentsCancelButton"},
+              AlertId::parentsInformation);
 }
 
 // Choosing a star
@@ -121,7 +125,8 @@ void MenuSceneLayer::makeChoosePlayerMenu(const ObjectArray<Player>& logins) {
 
     const EngineString caption =
         isEditing_ ? inPlayersLanguage("Done", "Terminé") : inPlayersLanguage("Edit", "Modifier");
-    auto edit = button("button_green.png", [this] { editButtonPressed(); });
+    auto edit =
+        button("button_green.png", [this] { isEditing_ ? doneEditButtonPressed() : editButtonPressed(); });
     add(menuOf(edit.scale(0.6f).with(buttonCaption(caption, {0.8f, 19}))).at(424, 303));
 }
 
@@ -147,13 +152,18 @@ void MenuSceneLayer::didSelectPlayer(int index) {
 void MenuSceneLayer::editButtonPressed() {
     if (playerChosen_)
         return;
-    isEditing_ = !isEditing_;
+    isEditing_ = true;
+    core().startupContinuePressed();
+}
+
+void MenuSceneLayer::doneEditButtonPressed() {
+    isEditing_ = false;
     core().startupContinuePressed();
 }
 
 void MenuSceneLayer::createNewPressed() {
     if (isEditing_)
-        editButtonPressed();
+        doneEditButtonPressed();
     if (core().getLoginCount() < maxLogins)
         return core().choseCreateNew();
     notice("Intro_TooManyLoginsAlert_Title",
@@ -175,9 +185,8 @@ void MenuSceneLayer::makeCreatePlayerMenuWithBack(bool withBack) {
     nameField_->setTextMaxLength(longestName + 1);
     nameField_->setBox(144);
     add(nameField_);
-    panel->add(menuOf(button("shop_icon_cross.png", onPress([this] { nameField_->clearText(); })))
-                   .scale(0.6f)
-                   .at(110, 115));
+    panel->add(
+        menuOf(button("shop_icon_cross.png", onPress([this] { clearText(); }))).scale(0.6f).at(110, 115));
 
     add(label(Font::title, text("Intro_FirstPlay_ChooseGender")).scale(0.6f).fit(215).at(240, 180));
     makeGenderMenu(true);
@@ -185,20 +194,37 @@ void MenuSceneLayer::makeCreatePlayerMenuWithBack(bool withBack) {
             .at(240, 73));
 
     if (withBack)
-        add(menuOf(button("friends_button_back.png", onPress([] { core().choseCreateBack(); }))).at(24, 294));
+        add(menuOf(button("friends_button_back.png", onPress([this] { backCreateButtonPressed(); })))
+                .at(24, 294));
     else
         addParentsButton();
+}
+
+void MenuSceneLayer::clearText() {
+    nameField_->clearText();
+}
+
+void MenuSceneLayer::backCreateButtonPressed() {
+    core().choseCreateBack();
 }
 
 void MenuSceneLayer::makeGenderMenu(bool male) {
     isMale_ = male;
     discard(genderMenu_);
     genderMenu_ = add(menuOf(button(male ? "create_male_on.png" : "create_male_off.png",
-                                    onPress([this] { makeGenderMenu(true); })),
+                                    onPress([this] { genderMalePressed(); })),
                              button(male ? "create_female_off.png" : "create_female_on.png",
-                                    onPress([this] { makeGenderMenu(false); })))
+                                    onPress([this] { genderFemalePressed(); })))
                           .row(10)
                           .at(240, 130));
+}
+
+void MenuSceneLayer::genderMalePressed() {
+    makeGenderMenu(true);
+}
+
+void MenuSceneLayer::genderFemalePressed() {
+    makeGenderMenu(false);
 }
 
 void MenuSceneLayer::createPlayerPressed() {

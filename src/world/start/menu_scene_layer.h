@@ -37,12 +37,18 @@ private:
     /// Clears the layer and returns the new screen's panel.
     Node* beginScreen();
     void addParentsButton();
+    void parentsPressed();
     Build<Menu> makeTableListFromData(const ObjectArray<Player>& logins);
     void didSelectPlayer(int index);
     void editButtonPressed();
+    void doneEditButtonPressed();
     void createNewPressed();
 
+    void clearText();
+    void backCreateButtonPressed();
     void makeGenderMenu(bool male);
+    void genderMalePressed();
+    void genderFemalePressed();
     void createPlayerPressed();
 
     /// Does nothing while the layer is inactive, and otherwise clicks first.
