@@ -226,6 +226,21 @@ TEST_F(StarList, HoldsFiveStarsAndDeletesThemInEditMode) {
     EXPECT_THAT(host.calls, Contains("quit"));
 }
 
+TEST_F(StarList, AFifthStarCanBeMadeAndEditingShowsTheNamesInRed) {
+    for (const char* name : {"Ann", "Bob", "Cy", "Di"})
+        addSavedStar({.name = name});
+    launch();
+    const auto tintOf = [](const std::string& name) { return buttonsNamed(name).at(0)->parent()->colour(); };
+    EXPECT_EQ(tintOf("Intro_ChooseCreatePlayer"), colours::white);
+    EXPECT_EQ(tintOf("Ann"), colours::black);
+    tap("Edit");
+    EXPECT_EQ(tintOf("Ann"), colours::red);
+    tap("Intro_ChooseCreatePlayer");
+    EXPECT_TRUE(showsKey("Intro_CreateAStar"));
+    tap("friends_button_back.png");
+    EXPECT_EQ(tintOf("Ann"), colours::black) << "making a star ends the editing";
+}
+
 TEST_F(StarList, TheBackKeyAsksToQuitAtMostOnceInTwoSeconds) {
     launch();
     const auto pressAfter = [this](double seconds) {
