@@ -140,7 +140,7 @@ TEST_P(Friendship, TheBandHasRoomForOneFriendPerSpareInstrument) {
     logInAgain();
     tap("Menu_Dock_Studio");
     const int listsLoaded = timesAsked("getAllFriends.php");
-    house().showFriendsHUD(false);
+    tap("Menu_Studio_Band");
     EXPECT_FALSE(cardButton("Pip", "Friends_StudioAdd"));
     for (const char* name : {"Melody", "Juno", "Roxy"})
         tapOnCard(name, "Friends_StudioAdd");
@@ -151,7 +151,7 @@ TEST_P(Friendship, TheBandHasRoomForOneFriendPerSpareInstrument) {
     ASSERT_EQ(house().studioSong->getBandSize(), 2);
     EXPECT_EQ(house().studioSong->band[1]->name, "Juno");
 
-    house().showFriendsHUD(false);
+    tap("Menu_Studio_Band");
     tapOnCard("Melody", "Friends_StudioRemove");
     EXPECT_TRUE(shows("(1/2)"));
     tap("shop_icon_tick.png");

@@ -12,19 +12,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
 
-/// Every picture and text on the screen, with its place and tint.
-std::vector<std::string> wholeScreen() {
-    std::vector<std::string> seen = textsOnScreen();
-    for (const Sprite* sprite : visible<Sprite>()) {
-        const Rect box = screenBox(*sprite);
-        const Rect part = sprite->textureRect();
-        const Colour tint = sprite->colour();
-        seen.push_back(format("%s (%.0f, %.0f) at %.0f, %.0f in %d %d %d", sprite->pictureName(), part.x,
-                              part.y, box.x, box.y, tint.r, tint.g, tint.b));
-    }
-    return seen;
-}
-
 class Visit : public BilingualFriendsTest {
 protected:
     void visitMelody() {

@@ -40,12 +40,12 @@ void FriendsTest::befriendResidents(std::initializer_list<const char*> codes) {
         askServer("addFriendWithCode.php", format(R"({"friend_code":"%s"})", code));
 }
 
-void FriendsTest::ownInstruments(int count) {
+void FriendsTest::ownInstruments(int count, int practiceSeconds) {
     for (int i = 0; i < count; ++i) {
         askServer("setRoomItems.php",
                   format(R"([{"x":"%d","y":"2","level":"1","item_id":"%d","layer_id":"4","rotation":"0",)"
-                         R"("colour":"-1","tiTime":"0"}])",
-                         3 + i, 1 + i));
+                         R"("colour":"-1","tiTime":"%d"}])",
+                         3 + i, 1 + i, practiceSeconds));
     }
 }
 

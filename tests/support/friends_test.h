@@ -16,7 +16,7 @@ protected:
     /// Residents accept at once. The friends screen shows them when it is next opened.
     void befriendResidents(std::initializer_list<const char*> codes);
     /// Stands instruments along the back wall of the star that is logged in, for its next login.
-    void ownInstruments(int count);
+    void ownInstruments(int count, int practiceSeconds = 0);
 
     void openFriends() { tap("Menu_Dock_Friends"); }
     /// Turns the pages until the star's card shows.

@@ -59,6 +59,18 @@ std::vector<std::string> textsOnScreen() {
     return texts;
 }
 
+std::vector<std::string> wholeScreen() {
+    std::vector<std::string> seen = textsOnScreen();
+    for (const Sprite* sprite : visible<Sprite>()) {
+        const Rect box = screenBox(*sprite);
+        const Rect part = sprite->textureRect();
+        const Colour tint = sprite->colour();
+        seen.push_back(format("%s (%.0f, %.0f) at %.0f, %.0f in %d %d %d", sprite->pictureName(), part.x,
+                              part.y, box.x, box.y, tint.r, tint.g, tint.b));
+    }
+    return seen;
+}
+
 bool shows(const std::string& text) {
     return std::ranges::any_of(
         textsOnScreen(), [&](const std::string& shown) { return shown.find(text) != std::string::npos; });

@@ -23,6 +23,8 @@ Rect screenBox(const Node& node);
 bool isOnScreen(const Node& node);
 
 std::vector<std::string> textsOnScreen();
+/// Every text, and every picture with its place and tint: what must come back as it was.
+std::vector<std::string> wholeScreen();
 /// Whether some text on the screen contains this one.
 bool shows(const std::string& text);
 /// The same for the text of a localisation key.

@@ -10,7 +10,6 @@ namespace {
 
 constexpr int largestHouse = Tile::gridSize - 2;
 /// The look of a star from a later client may use clothes that this one lacks.
-constexpr int bandPlaces = 3;
 
 int houseSizeOf(const Json& entry) {
     return std::clamp(entry["house_size"].integer(), 1, largestHouse);
@@ -124,7 +123,7 @@ Ref<Song> readSong(const Json& entry) {
     song->chart = entry["chart"].integer();
     song->genreName = nameIn("SongGenres.plist", song->genre, "en", "fr");
     song->themeTitle = nameIn("SongThemes.plist", song->theme, "Title", "TitleFr");
-    for (int place = 1; place <= bandPlaces; ++place) {
+    for (int place = 1; place <= Song::bandPlaces; ++place) {
         if (entry[format("friend%d_id", place)].text() != "0")
             song->addBandMember(getPlayerFromJSON(entry[format("friend%d", place)]));
     }

@@ -8,8 +8,6 @@
 namespace vantor {
 namespace {
 
-constexpr int bandPlaces = 3;
-
 /// A jam with everyone names friends by bare numbers; any other id is quoted so that the body stays JSON.
 EngineString jamEntry(const EngineString& userId) {
     const bool isNumber = !userId.empty() && userId.stringByRemovingCharacterInSet("0123456789").empty();
@@ -82,7 +80,7 @@ void AppCoreLayer::checkStudioObjectivesGetSongs() {
 void AppCoreLayer::server_addSong(const Song& song) {
     EngineString body = format(R"({"genre":"%d","theme":"%d","title":"%s","sales":"%d","chart":"%d",)",
                                song.genre, song.theme, jsonEscaped(song.title), song.sales, song.chart);
-    for (int place = 0; place < bandPlaces; ++place) {
+    for (int place = 0; place < Song::bandPlaces; ++place) {
         const EngineString userId = place < song.getBandSize() ? song.band[place]->userId : "0";
         body.appendFormat(R"("friend%d_id":"%s",)", place + 1, jsonEscaped(userId));
     }

@@ -12,6 +12,8 @@ public:
     static constexpr int instrumentCount = 13;
     static constexpr int notChosen = -1;
     static constexpr int topScore = 10;
+    /// Friends who can play with the star.
+    static constexpr int bandPlaces = 3;
 
     /// A new song, with the studio's instruments to choose from.
     bool init();

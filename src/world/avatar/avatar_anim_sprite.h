@@ -33,6 +33,7 @@ public:
     void setupRight() { setup(AvatarDirection::right); }
     void setupBackwards() { setup(AvatarDirection::backwards); }
     void setupLeft() { setup(AvatarDirection::left); }
+    void setupFacing(AvatarDirection direction) { setup(direction); }
     void setupCurrentDirection();
     void wardrobeRotate(bool clockwise);
 
@@ -49,8 +50,9 @@ public:
 
     /// The tile that the star stands on or is stepping onto.
     Tile tileCoord;
-    /// Where the star stood at home, while the map shows another place.
+    /// Where the star stood at home, and which way it faced, while the map shows another place.
     Tile savedTileCoord;
+    AvatarDirection savedFacing = AvatarDirection::forwards;
 
 private:
     struct View;

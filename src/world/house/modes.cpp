@@ -32,6 +32,7 @@ void HouseSceneLayer::enterMode(HouseMode mode, HouseGrid grid) {
     bringAvatarBack();
     tileMapLayer->stopAvatarWalking();
     tileMapLayer->avatar->savedTileCoord = tileMapLayer->avatar->tileCoord;
+    tileMapLayer->avatar->savedFacing = tileMapLayer->avatar->facing();
     tileMapLayer->cleanUpSprites();
     bubblesOff();
     hideMenuHUDQuick();
@@ -75,6 +76,8 @@ void HouseSceneLayer::leaveMode() {
     tileMapLayer->stopAvatarWalking();
     tileMapLayer->avatar->getChoicesFromPlayer(*core().player);
     tileMapLayer->positionAvatarAtCoord(tileMapLayer->avatar->savedTileCoord);
+    if (tileMapLayer->avatar->savedFacing != AvatarDirection::unset)
+        tileMapLayer->avatar->setupFacing(tileMapLayer->avatar->savedFacing);
     activateHUDLevel1();
 }
 

@@ -18,7 +18,7 @@ constexpr float secondsPutAside = 5;
 enum class ScreenKind {
     tray, ///< slides up from the bottom, and leaves the status bar in use
     page,
-    game, ///< a page that the back key and the background leave up
+    game, ///< a page that the back key and the background leave up, as a game or a recording is
 };
 
 void cover(OpenScreen& screen) {
@@ -57,7 +57,7 @@ const HouseSceneLayer::ScreenRow& HouseSceneLayer::rowOf(ScreenId id) {
         {ScreenId::objectives, page, &Self::hideObjectiveHUD, &Self::showObjectiveHUD},
         {ScreenId::character, page, &Self::hideCharacterHUD, &Self::showCharacterHUD},
         {ScreenId::songHistory, page, &Self::hideSongHistoryHUD, &Self::showSongHistoryHUD},
-        {ScreenId::songResult, page, &Self::hideSongResultHUD},
+        {ScreenId::songResult, game, &Self::hideSongResultHUD},
         {ScreenId::songChoice, page, &Self::hideSongChoiceHUD},
         {ScreenId::instrumentPick, page, &Self::hideInstrumentPickHUD, &Self::showInstrumentPickHUD},
         {ScreenId::news, page, &Self::hideNewsHUD},
