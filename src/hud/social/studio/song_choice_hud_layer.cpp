@@ -7,8 +7,7 @@ namespace vantor {
 namespace {
 
 constexpr int entriesPerPage = 5;
-constexpr float themeListX = 335;
-constexpr float genreListX = 143;
+constexpr float listY = 105;
 constexpr size_t shortestTitle = 2;
 constexpr size_t longestTitle = 30;
 
@@ -31,12 +30,13 @@ bool SongChoiceHUDLayer::init() {
     addBackground();
     addTitle(text("SongChoice_Title"), 312);
     addCloseButton({435, 283}, whileActive([this] { closeButtonPressed(); }), "shop_icon_tick.png");
-    add(sprite("studio_table_background.png").at(genreListX, 105));
-    add(sprite("studio_table_background.png").at(themeListX, 105));
+    add(sprite("studio_table_background.png").at(genres_.x, listY));
+    add(sprite("studio_table_background.png").at(themes_.x, listY));
     add(label(Font::small, text("SongChoice_MySong")).anchor(0, 1).at(83, 265));
     themes_.label =
-        add(label(Font::small, format("%s:", text("SongChoice_Theme"))).anchor(0, 0).at(275, 183));
-    genres_.label = add(label(Font::small, format("%s:", text("SongChoice_Genre"))).anchor(0, 0).at(83, 183));
+        add(label(Font::small, format("%s:", text(themes_.key))).fit(190).anchor(0, 0).at(275, 183));
+    genres_.label =
+        add(label(Font::small, format("%s:", text(genres_.key))).fit(190).anchor(0, 0).at(83, 183));
 
     Song& song = *house().studioSong;
     titleField_ = create<EasyTextField>(Point{240, 225});
@@ -49,12 +49,11 @@ bool SongChoiceHUDLayer::init() {
     themes_.names = namesIn("SongThemes.plist", "Title", "TitleFr");
     genres_.names = namesIn("SongGenres.plist", "en", "fr");
     setupWithSong(song);
-    themes_.pageStart = firstOfPage(themes_.selected);
-    genres_.pageStart = firstOfPage(genres_.selected);
-    menuSetupForIndex(themes_, themeListX, &SongChoiceHUDLayer::themeButtonPressed);
-    menuSetupForIndex(genres_, genreListX, &SongChoiceHUDLayer::genreButtonPressed);
-    updateThemeLabel();
-    updateGenreLabel();
+    for (List* list : {&themes_, &genres_}) {
+        list->pageStart = firstOfPage(list->selected);
+        menuSetupForIndex(*list);
+        updateLabel(*list);
+    }
     return true;
 }
 
@@ -64,62 +63,48 @@ void SongChoiceHUDLayer::deactivate() {
 }
 
 void SongChoiceHUDLayer::setupWithSong(Song& song) {
-    song.theme = std::max(song.theme, 0);
-    song.genre = std::max(song.genre, 0);
-    themes_.selected = song.theme;
-    genres_.selected = song.genre;
+    for (List* list : {&themes_, &genres_}) {
+        song.*list->index = std::max(song.*list->index, 0);
+        list->selected = song.*list->index;
+    }
 }
 
-void SongChoiceHUDLayer::menuSetupForIndex(List& list, float x, void (SongChoiceHUDLayer::*pick)(int)) {
+void SongChoiceHUDLayer::menuSetupForIndex(List& list) {
     discard(list.entries);
-    list.entries = add(menuOf().at(x, 105));
+    list.entries = add(menuOf().at(list.x, listY));
     for (int index = list.pageStart;
          index < list.pageStart + entriesPerPage && index < std::ssize(list.names); ++index)
         list.entries->add(buttonOf(plainLabel(list.names[index], 21).fit(140),
-                                   [this, pick, index] { (this->*pick)(index); }));
+                                   [this, &list, index] { buttonPressed(list, index); }));
     list.entries->alignItemsVertically(0);
 
     discard(list.arrows);
-    list.arrows = add(menuOf(button("arrow_up.png", [this, &list, x, pick] { turnPage(list, -1, x, pick); }),
-                             button("arrow_down.png", [this, &list, x, pick] { turnPage(list, 1, x, pick); }))
+    list.arrows = add(menuOf(button("arrow_up.png", [this, &list] { turnPage(list, -1); }),
+                             button("arrow_down.png", [this, &list] { turnPage(list, 1); }))
                           .column(20)
-                          .at(x + 97, 105));
+                          .at(list.x + 97, listY));
 }
 
-void SongChoiceHUDLayer::turnPage(List& list, int direction, float x, void (SongChoiceHUDLayer::*pick)(int)) {
+void SongChoiceHUDLayer::turnPage(List& list, int direction) {
     const int start = list.pageStart + direction * entriesPerPage;
     if (start < 0 || start >= std::ssize(list.names))
         return;
     list.pageStart = start;
-    menuSetupForIndex(list, x, pick);
+    menuSetupForIndex(list);
 }
 
-void SongChoiceHUDLayer::themeButtonPressed(int index) {
-    themes_.selected = index;
-    updateThemeLabel();
+void SongChoiceHUDLayer::buttonPressed(List& list, int index) {
+    list.selected = index;
+    updateLabel(list);
 }
 
-void SongChoiceHUDLayer::genreButtonPressed(int index) {
-    genres_.selected = index;
-    updateGenreLabel();
-}
-
-void SongChoiceHUDLayer::updateThemeLabel() {
-    if (themes_.selected < 0 || themes_.selected >= std::ssize(themes_.names))
+void SongChoiceHUDLayer::updateLabel(List& list) {
+    if (list.selected < 0 || list.selected >= std::ssize(list.names))
         return;
     Song& song = *house().studioSong;
-    song.themeTitle = themes_.names[themes_.selected];
-    song.theme = themes_.selected;
-    themes_.label->setText(format("%s: %s", text("SongChoice_Theme"), song.themeTitle));
-}
-
-void SongChoiceHUDLayer::updateGenreLabel() {
-    if (genres_.selected < 0 || genres_.selected >= std::ssize(genres_.names))
-        return;
-    Song& song = *house().studioSong;
-    song.genreName = genres_.names[genres_.selected];
-    song.genre = genres_.selected;
-    genres_.label->setText(format("%s: %s", text("SongChoice_Genre"), song.genreName));
+    song.*list.name = list.names[list.selected];
+    song.*list.index = list.selected;
+    list.label->setText(format("%s: %s", text(list.key), song.*list.name));
 }
 
 bool SongChoiceHUDLayer::isValidTitle(const EngineString& title) {

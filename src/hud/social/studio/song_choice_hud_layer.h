@@ -19,8 +19,12 @@ public:
     static bool isValidTitle(const EngineString& title);
 
 private:
-    /// One of the two lists, which page and pick alike.
+    /// One of the two lists, which page and pick alike, and the song's fields that its pick fills.
     struct List {
+        const char* key;
+        float x;
+        int Song::*index;
+        EngineString Song::*name;
         std::vector<EngineString> names;
         int pageStart = 0;
         int selected = 0;
@@ -29,17 +33,16 @@ private:
         Ref<Label> label;
     };
 
-    void menuSetupForIndex(List& list, float x, void (SongChoiceHUDLayer::*pick)(int));
-    void turnPage(List& list, int direction, float x, void (SongChoiceHUDLayer::*pick)(int));
-    void themeButtonPressed(int index);
-    void genreButtonPressed(int index);
-    void updateThemeLabel();
-    void updateGenreLabel();
+    void menuSetupForIndex(List& list);
+    void turnPage(List& list, int direction);
+    void buttonPressed(List& list, int index);
+    /// Shows the pick, and writes it into the studio song.
+    void updateLabel(List& list);
     bool allowCode();
     void closeButtonPressed();
 
-    List themes_;
-    List genres_;
+    List themes_{"SongChoice_Theme", 335, &Song::theme, &Song::themeTitle};
+    List genres_{"SongChoice_Genre", 143, &Song::genre, &Song::genreName};
     Ref<EasyTextField> titleField_;
 };
 
