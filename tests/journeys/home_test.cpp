@@ -72,6 +72,25 @@ TEST_P(Home, AnObjectiveIsAnnouncedPaidOnceAndFollowedBySuccessor) {
     EXPECT_FALSE(inTab(description));
 }
 
+TEST_P(Home, ObjectivesThatCountShowHowFarTheyHaveGot) {
+    enterHouse();
+    openObjectives();
+    struct Row {
+        const char* objective;
+        int tab;
+        bool counts;
+    };
+    for (const auto& [id, tab, counts] : {Row{"100", 0, false}, Row{"120", 0, true}, Row{"400", 1, false},
+                                          Row{"420", 1, true}, Row{"200", 2, false}, Row{"300", 3, false}}) {
+        tap("objective_tab.png", tab);
+        const Objective& objective = *core().objectives.find(id);
+        std::string row = inPlayersLanguage(objective.description, objective.descriptionFr);
+        if (counts)
+            row += format(" (%d/%d)", objective.counter, objective.param(1));
+        EXPECT_THAT(textsOnScreen(), Contains(row)) << id;
+    }
+}
+
 TEST_P(Home, ALevelUpShowsWhatItUnlocks) {
     // Two points short of the level that opens the studio: the profile objective brings them.
     startGame();
