@@ -359,6 +359,31 @@ TEST_F(Backstage, SharingNeedsALinkedSession) {
     EXPECT_THAT(host.alerts, IsEmpty());
 }
 
+TEST_F(Backstage, TheCrowdPleasersBoardCountsAGiftThatIsInTheAirWhenTimeRunsOut) {
+    answerCall(BackstageGame::crowdPleaser);
+    walkToTheGame();
+    touch(screenBox(*buttonsNamed("MiniGame_Play").at(0)).centre());
+    const double start = host.now;
+    const auto jumpingFan = [] { return screenBox(*buttons().at(0)).centre(); };
+    // A new fan jumps on each whole second; the second gift goes 70 steps after the first.
+    wait(58.6);
+    touch(jumpingFan());
+    wait(0.4);
+    waitUntil([] { return buttons().size() == 2; });
+    wait(59.75 - (host.now - start));
+    touch(jumpingFan());
+    waitUntil([] { return hasButton("News_CollectButton"); });
+
+    const std::string scored = text("CrowdPleaser_WinText_Two") + " ";
+    const std::vector<std::string> texts = textsOnScreen();
+    const auto line =
+        std::ranges::find_if(texts, [&](const std::string& each) { return each.starts_with(scored); });
+    ASSERT_NE(line, texts.end()) << describeScreen();
+    const int points = std::stoi(line->substr(scored.size()));
+    EXPECT_GT(points, 0);
+    EXPECT_THAT(texts, Contains(std::to_string(points)));
+}
+
 TEST_F(Backstage, TheShowGoesOnAfterATripToTheBackgroundAtEveryStep) {
     // The news that waited for the star comes first on the way back.
     const auto awayAndBack = [this] {

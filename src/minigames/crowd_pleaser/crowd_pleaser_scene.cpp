@@ -55,6 +55,8 @@ void CrowdPleaserScene::tick() {
     if (secondsLeft_ > 0)
         return;
     pauseEngine();
+    // A gift still in the air lands no more, but it has scored, and the end pop-up says so too.
+    scoreLabel_->setText(format("%d", score_.points()));
     showGameEnd();
 }
 
