@@ -1,6 +1,7 @@
 // Refusals, failures, bad replies, logouts and the way back from the background.
 #include "engine/sound_engine.h"
 #include "foundation/platform/native_entries.h"
+#include "support/backstage_test.h"
 #include "support/game_test.h"
 #include "support/house_plan.h"
 #include "world/map/tile_map_layer.h"
@@ -338,6 +339,22 @@ TEST_F(Connection, TextsAreEscapedAndTheProfileIsAskedForThreeTimes) {
     settle();
     EXPECT_EQ(askServer("getPlayer.php")[0]["email"].text(), R"(a"b\c@d.e)");
     EXPECT_EQ(std::ranges::count(host.calls, "socialProfile"), 3);
+}
+
+using AwayFromAGame = BackstageTest;
+
+TEST_F(AwayFromAGame, TheWayBackIntoABackstageGameAsksOnlyForTheStar) {
+    answerCall(BackstageGame::ampFixer);
+    walkToTheGame();
+    const SceneId game = core().currentScene;
+    goToBackground();
+    host.requests.clear();
+    comeToForeground();
+    settle();
+    EXPECT_THAT(host.scripts(), ElementsAre("login.php", "getPlayer.php"));
+    EXPECT_EQ(core().currentScene, game);
+    EXPECT_FALSE(core().isWakingUp);
+    EXPECT_TRUE(showsKey("MiniGame_Instruction_Title"));
 }
 
 } // namespace
