@@ -36,9 +36,10 @@ Menu* Screen::addCloseButton(Point position, Handler handler, const std::string&
     return add(menuOf(button(picture, std::move(handler))).at(position));
 }
 
-Build<MenuItem> dockIcon(const std::string& picture, const std::string& key, Handler handler) {
+Build<MenuItem> dockIcon(const std::string& picture, const std::string& key, Handler handler,
+                         float captionY) {
     return button(picture, std::move(handler))
-        .with(label(Font::title, text(key)).scale(0.45f).fit(66).anchor(0.5f, 0).at(30, -13));
+        .with(label(Font::title, text(key)).scale(0.45f).fit(66).anchor(0.5f, 0).at(30, captionY));
 }
 
 } // namespace vantor

@@ -45,7 +45,8 @@ protected:
     Menu* addCloseButton(Point position, Handler handler, const std::string& picture = "shop_icon_cross.png");
 };
 
-/// A dock icon with the text of a localisation key under it.
-Build<MenuItem> dockIcon(const std::string& picture, const std::string& key, Handler handler);
+/// A dock icon with the text of a localisation key under it. A taller picture brings its text up.
+Build<MenuItem> dockIcon(const std::string& picture, const std::string& key, Handler handler,
+                         float captionY = -13);
 
 } // namespace vantor

@@ -7,6 +7,8 @@ namespace vantor {
 namespace {
 
 constexpr size_t superJamInstruments = 2;
+/// The jam pictures reach lower, so that their texts line up with the others.
+constexpr float jamCaptionY = -6;
 
 } // namespace
 
@@ -18,9 +20,10 @@ void VisitMenuHUDLayer::setupWithPlayer(const Player& star) {
     auto exit =
         dockIcon("hud_icon_exit.png", "Menu_Visit_Exit", onPress(&VisitMenuHUDLayer::exitButtonPressed));
     auto jam = dockIcon(jamAvailable_ ? "hud_icon_jam.png" : "hud_icon_jam_2.png", "Menu_Visit_Jam",
-                        whileActive([this] { jamButtonPressed(); }));
-    auto superJam = dockIcon(superJamAvailable_ ? "hud_icon_super_jam.png" : "hud_icon_super_jam_2.png",
-                             "Menu_Visit_Superjam", whileActive([this] { superJamButtonPressed(); }));
+                        whileActive([this] { jamButtonPressed(); }), jamCaptionY);
+    auto superJam =
+        dockIcon(superJamAvailable_ ? "hud_icon_super_jam.png" : "hud_icon_super_jam_2.png",
+                 "Menu_Visit_Superjam", whileActive([this] { superJamButtonPressed(); }), jamCaptionY);
     discard(iconMenu_);
     iconMenu_ = add(menuOf(exit, jam, superJam).row(3).at(110, 38));
 }
