@@ -12,6 +12,9 @@ namespace {
 constexpr const char* failureReply = "Failure";
 constexpr size_t longestReply = size_t{16} << 20;
 constexpr long connectTimeoutSeconds = 8;
+// The game's server drops a connection after 5 idle seconds. Reusing one near that moment can lose the
+// request on the way, so a connection idle for this long is not reused.
+constexpr long reuseWithinSeconds = 3;
 constexpr int longestPollMs = 1000;
 
 size_t appendToReply(char* data, size_t, size_t length, void* reply) {
@@ -46,6 +49,7 @@ public:
         curl_easy_setopt(easy_, CURLOPT_COOKIEFILE, ""); // cookies on, in memory only
         curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(easy_, CURLOPT_CONNECTTIMEOUT, connectTimeoutSeconds);
+        curl_easy_setopt(easy_, CURLOPT_MAXAGE_CONN, reuseWithinSeconds);
         curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, static_cast<long>(settings.timeout.count()));
         curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, appendToReply);
         if (!settings.caFile.empty()) {
