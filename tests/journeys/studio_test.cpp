@@ -233,5 +233,52 @@ TEST_P(StudioAlone, LoggingOutMidwayStoresTheSongAndPaysItOnce) {
     EXPECT_FALSE(house().isInStudio());
 }
 
+TEST_P(StudioAlone, TheDockSaysWhatIsMissingAndASecondSongOnTheSameDayCostsADollar) {
+    enterHouse();
+    core().increaseFamePoints(core().fameLevelAt(9).fame);
+    closeNewsAndPopUps();
+    tap("Menu_Dock_Studio");
+    answerAlert(AlertId::studioNoInstruments);
+    ownInstruments(1);
+    logInAgain();
+
+    tap("Menu_Dock_Studio");
+    tap("Menu_Studio_Band");
+    answerAlert(AlertId::bandNoInstruments);
+    tap("Menu_Studio_Record");
+    answerAlert(AlertId::recordSong);
+    nameTheSong();
+    tap("shop_icon_tick.png");
+    tap("Menu_Studio_Record");
+    answerAlert(AlertId::bandMismatch);
+
+    int dollars = 0;
+    for (const bool secondSong : {false, true}) {
+        if (secondSong) {
+            dollars = core().player->dollars;
+            tap("Menu_Dock_Studio");
+            nameTheSong();
+            tap("shop_icon_tick.png");
+        }
+        tap("Menu_Studio_Instruments");
+        tapAt({67, 203});
+        tap("shop_icon_tick.png");
+        tap("Menu_Studio_Record");
+        if (secondSong) {
+            EXPECT_THAT(
+                answerAlert(AlertId::studioRequest, confirmButton).message,
+                testing::HasSubstr(AppCoreLayer::durationSecsToString(AppCoreLayer::secondsPerDay - 20)));
+            wait(0.5);
+        }
+        ASSERT_TRUE(house().isOpen(ScreenId::songResult));
+        waitUntil([] { return hasButton("shop_icon_tick.png"); });
+        closeNewsAndPopUps();
+        tap("shop_icon_tick.png");
+        closeNewsAndPopUps();
+    }
+    EXPECT_EQ(core().player->dollars, dollars - 1);
+    EXPECT_EQ(songsOnServer(), 2);
+}
+
 } // namespace
 } // namespace vantor::test

@@ -37,6 +37,8 @@ bool checkSongIsReady(const Song& song) {
 void HouseSceneLayer::switchToStudioMode() {
     if (mode_ != HouseMode::home)
         return;
+    tileMapLayer->cleanUpSprites();
+    bubblesOff(); // until the next screen closes, even when the studio stays shut
     if (howManyInstrumentsInHouse() == 0)
         return notice("Studio_NoInstruments_Title", text("Studio_NoInstruments_Message"),
                       AlertId::studioNoInstruments);
