@@ -159,6 +159,18 @@ TEST_P(Studio, ASongWithABandSellsAsItsFameAndPracticeSayAndStaysInTheHistory) {
     EXPECT_TRUE(shows(format("%s: #%d", text("SongHistory_Chart"), chart)));
     EXPECT_TRUE(shows("Juno"));
     EXPECT_TRUE(showsPicture("song_gold_coin.png"));
+
+    tap("shop_icon_cross.png");
+    house().showCharacterHUD();
+    closeNewsAndPopUps();
+    host.replyNext("getAllSongs.php", "[]");
+    tap("Character_SongHistory_Button");
+    ASSERT_TRUE(house().isOpen(ScreenId::songHistory));
+    EXPECT_TRUE(shows("Vuri"));
+    EXPECT_FALSE(shows("Rocket Fuel!")) << "a list that came back empty leaves the page empty";
+    EXPECT_FALSE(hasButton("shop_icon_back.png"));
+    tap("shop_icon_cross.png");
+    EXPECT_FALSE(house().isOpen(ScreenId::songHistory));
 }
 
 /// One mastered instrument and no band: the song's rewards, however the screen goes.
