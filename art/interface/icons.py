@@ -36,10 +36,12 @@ def docks():
         "instruments": (TEAL, things.instruments()),
     }
     found = {f"hud_icon_{name}": icon(60, 60, tile(*face)) for name, face in tiles.items()}
-    # The jam captions stand 7 points higher on their pictures than the others do.
+    # The visit dock's captions reach to the foot of the screen. The jam captions stand 7 points higher on
+    # their pictures than the exit's does, and all three pictures are short enough to lift "Superjam" clear.
+    found["hud_icon_exit"] = icon(60, 56, tile(*tiles["exit"]), scale=0.97)
     for name, face in {"jam": tile(TEAL, things.jam()), "super_jam": tile(VIOLET, things.super_jam())}.items():
-        found[f"hud_icon_{name}"] = icon(60, 74, face)
-        found[f"hud_icon_{name}_2"] = icon(60, 74, unavailable(face))
+        found[f"hud_icon_{name}"] = icon(60, 70, face)
+        found[f"hud_icon_{name}_2"] = icon(60, 70, unavailable(face))
     found["objective_music_icon"] = icon(60, 60, tile(VIOLET, place(things.beamed_quavers(GOLD), scale=1.35)))
     found["objective_special_icon"] = icon(60, 60, tile(BLUE, things.trophy()))
     return found
