@@ -173,6 +173,44 @@ TEST_P(Studio, ASongWithABandSellsAsItsFameAndPracticeSayAndStaysInTheHistory) {
     EXPECT_FALSE(house().isOpen(ScreenId::songHistory));
 }
 
+TEST_P(Studio, AFriendsHistoryTurnsRoundHerSongsWithTheirBandsAndBadges) {
+    enterHouse();
+    openFriends();
+    visit("Melody");
+    house().showCharacterHUD();
+    closeNewsAndPopUps();
+    tap("Character_SongHistory_Button");
+    const auto page = [] {
+        for (const char* title : {"Kettle's On", "Lemon Light", "Door's Open"})
+            if (shows(title))
+                return std::string(title);
+        return std::string();
+    };
+    std::vector<std::string> seen{page()};
+    EXPECT_TRUE(shows("1 / 3"));
+    for (int turn = 0; turn < 3; ++turn) {
+        tap("shop_icon_back.png", 1);
+        seen.push_back(page());
+    }
+    EXPECT_TRUE(shows("1 / 3"));
+    EXPECT_EQ(seen.front(), seen.back()) << "round again";
+    tap("shop_icon_back.png", 0);
+    EXPECT_TRUE(shows("3 / 3"));
+    EXPECT_EQ(page(), seen[2]);
+
+    while (page() != "Door's Open")
+        tap("shop_icon_back.png", 1);
+    EXPECT_TRUE(shows(format("%s: #37", text("SongHistory_Chart"))));
+    EXPECT_TRUE(showsPicture("song_gold_coin.png"));
+    for (const char* member : {"Melody", "Roxy", "Miles", "Juno"})
+        EXPECT_TRUE(shows(member)) << member;
+    while (page() != "Lemon Light")
+        tap("shop_icon_back.png", 1);
+    EXPECT_TRUE(shows(format("%s: -", text("SongHistory_Chart"))));
+    EXPECT_FALSE(showsPicture("song_gold_coin.png"));
+    EXPECT_FALSE(shows("Roxy")) << "one friend played it";
+}
+
 /// One mastered instrument and no band: the song's rewards, however the screen goes.
 class StudioAlone : public Studio {
 protected:
