@@ -73,9 +73,13 @@ void SongChoiceHUDLayer::menuSetupForIndex(List& list) {
     discard(list.entries);
     list.entries = add(menuOf().at(list.x, listY));
     for (int index = list.pageStart;
-         index < list.pageStart + entriesPerPage && index < std::ssize(list.names); ++index)
-        list.entries->add(buttonOf(plainLabel(list.names[index], 21).fit(140),
-                                   [this, &list, index] { buttonPressed(list, index); }));
+         index < list.pageStart + entriesPerPage && index < std::ssize(list.names); ++index) {
+        auto entry = buttonOf(plainLabel(list.names[index], 21).fit(140),
+                              [this, &list, index] { buttonPressed(list, index); });
+        if (index == list.selected) // a note beside the pick
+            entry.with(sprite("interaction_note_1.png").scale(0.7f).at(-13, entry->contentSize().height / 2));
+        list.entries->add(entry);
+    }
     list.entries->alignItemsVertically(0);
 
     discard(list.arrows);
@@ -96,6 +100,7 @@ void SongChoiceHUDLayer::turnPage(List& list, int direction) {
 void SongChoiceHUDLayer::buttonPressed(List& list, int index) {
     list.selected = index;
     updateLabel(list);
+    menuSetupForIndex(list);
 }
 
 void SongChoiceHUDLayer::updateLabel(List& list) {
