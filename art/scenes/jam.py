@@ -33,10 +33,11 @@ def club():
             for x in (92, 392)
         ],
         vignette(0.35),
-        fairy_lights(20, 240, 72, 13, 9),
-        fairy_lights(240, 460, 72, 13, 9),
-        rect(9, 12, 462, 64, lit(GOLD), 12, width=1.5),
-        rect(13, 16, 454, 56, linear(WHITE, CREAM), 9, width=0.9),
+        fairy_lights(20, 240, 52, 13, 9),
+        fairy_lights(240, 460, 52, 13, 9),
+        # One line of instructions: the results panel rises to just below the box.
+        rect(9, 12, 462, 33, lit(GOLD), 12, width=1.5),
+        rect(13, 16, 454, 25, linear(WHITE, CREAM), 9, width=0.9),
         patch(0, 252, 480, 68, linear(NIGHT, DUSK)),
         rect(-2, 246, 484, 8, lit(GOLD)),
         [stroke(f"M0 {LANE_Y + dy}H480", light(VIOLET), 0.9, opacity=0.55) for dy in range(-20, 21, 10)],
