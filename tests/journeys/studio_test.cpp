@@ -83,6 +83,13 @@ protected:
             tapAt({x, 203});
     }
 
+    /// The first box alone, for a star who plays on its own.
+    void chooseTheGuitar() {
+        tap("Menu_Studio_Instruments");
+        tapAt({67, 203});
+        tap("shop_icon_tick.png");
+    }
+
     int fameLevelOf(const std::string& name) {
         const auto found =
             std::ranges::find(core().friends, name, [](const Player* star) { return star->name; });
@@ -222,9 +229,7 @@ protected:
         tap("Menu_Dock_Studio");
         nameTheSong();
         tap("shop_icon_tick.png");
-        tap("Menu_Studio_Instruments");
-        tapAt({67, 203});
-        tap("shop_icon_tick.png");
+        chooseTheGuitar();
         tap("Menu_Studio_Record");
         wait(11);
         ASSERT_TRUE(showsKey("SongResults_Title"));
@@ -310,9 +315,7 @@ TEST_P(StudioAlone, TheDockSaysWhatIsMissingAndASecondSongOnTheSameDayCostsADoll
             nameTheSong();
             tap("shop_icon_tick.png");
         }
-        tap("Menu_Studio_Instruments");
-        tapAt({67, 203});
-        tap("shop_icon_tick.png");
+        chooseTheGuitar();
         tap("Menu_Studio_Record");
         if (secondSong) {
             EXPECT_THAT(
