@@ -46,7 +46,7 @@ Handler MenuSceneLayer::onPress(Handler handler) {
 
 void MenuSceneLayer::loadingScreenPhaseOne() {
     if (core().specGroup > 0) {
-        limoLoadingLayer_ = add(create<LimoLoadingLayer>());
+        showLimoLoading();
     } else {
         add(sprite("start_background.png").at(240, 160));
         add(label(Font::title, text("Generic_Loading")).scale(0.75f).at(240, 210));
@@ -54,6 +54,12 @@ void MenuSceneLayer::loadingScreenPhaseOne() {
         add(plainLabel(randomHint(), 13.5f, {380, 50}).at(260, 15));
     }
     core().loadUp();
+}
+
+void MenuSceneLayer::showLimoLoading() {
+    isActive_ = false;
+    if (!limoLoadingLayer_)
+        limoLoadingLayer_ = add(create<LimoLoadingLayer>());
 }
 
 void MenuSceneLayer::setLoadingString(const EngineString& text) {
@@ -78,8 +84,12 @@ void MenuSceneLayer::loadingScreenPhaseThree() {
 }
 
 void MenuSceneLayer::continuePressed() {
-    title_->dismiss();
+    loadingScreenPhaseFour();
     schedule(&MenuSceneLayer::carryOnContinuePressed, 0.7f);
+}
+
+void MenuSceneLayer::loadingScreenPhaseFour() {
+    title_->dismiss();
 }
 
 void MenuSceneLayer::carryOnContinuePressed() {

@@ -30,8 +30,10 @@ public:
     void usePlayerFailed() override;
 
 private:
+    void showLimoLoading();
     void loadingScreenPhaseThree();
     void continuePressed();
+    void loadingScreenPhaseFour();
     void carryOnContinuePressed();
 
     /// Clears the layer and returns the new screen's panel.
