@@ -156,6 +156,14 @@ TEST_P(Friendship, TheBandHasRoomForOneFriendPerSpareInstrument) {
     EXPECT_TRUE(shows("(1/2)"));
     tap("shop_icon_tick.png");
     EXPECT_EQ(house().studioSong->getBandSize(), 1);
+
+    tap("Menu_Studio_Band");
+    tapOnCard("Melody", "Friends_StudioAdd");
+    pressBack();
+    EXPECT_EQ(house().studioSong->getBandSize(), 1) << "the back key gives up the change";
+    tap("Menu_Studio_Band");
+    EXPECT_TRUE(shows("(1/2)"));
+    EXPECT_TRUE(cardButton("Melody", "Friends_StudioAdd"));
     EXPECT_EQ(timesAsked("getAllFriends.php"), listsLoaded);
 }
 

@@ -56,6 +56,15 @@ void FriendsHUDLayer::studioRemoveButtonPressed(Ref<Player> star) {
     makeStudioPickerScreen();
 }
 
+void FriendsHUDLayer::payOut() {
+    if (mode_ != FriendsScreenMode::bandPicker || !house().studioSong)
+        return;
+    const ObjectArray<Player>& band = house().studioSong->band;
+    for (Player* star : core().friends)
+        star->inBand = std::ranges::any_of(
+            band, [star](const Player* member) { return member->userId == star->userId; });
+}
+
 void FriendsHUDLayer::closeStudioButtonPressed() {
     if (!house().canAddFriendToStudio())
         return;

@@ -15,6 +15,8 @@ public:
     bool init() override;
     void activate() override;
     void deactivate() override;
+    /// A band picked and not confirmed is given up.
+    void payOut() override;
 
     /// Shows the core's friends, at the page that was last open.
     void setupForFirstScreen();
