@@ -74,7 +74,14 @@ public:
         curl_easy_setopt(easy_, CURLOPT_POSTFIELDS, request.body.data());
         curl_easy_setopt(easy_, CURLOPT_WRITEDATA, &reply);
 
-        const CURLcode result = transfer(stop);
+        CURLcode result = transfer(stop);
+        if (diedOnAnOldConnection(result, reply) && !stop.stop_requested()) {
+            // A server may let an idle connection go just as a request sets out on it. The request goes
+            // once more, on a new connection.
+            curl_easy_setopt(easy_, CURLOPT_FRESH_CONNECT, 1L);
+            result = transfer(stop);
+            curl_easy_setopt(easy_, CURLOPT_FRESH_CONNECT, 0L);
+        }
         long status = 0;
         curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
         if (result == CURLE_OK && status / 100 == 2)
@@ -84,6 +91,13 @@ public:
     }
 
 private:
+    /// Only a request that could not be sent whole: one that the server may have read must not go twice.
+    bool diedOnAnOldConnection(CURLcode result, const std::string& reply) const {
+        long connections = 0;
+        curl_easy_getinfo(easy_, CURLINFO_NUM_CONNECTS, &connections);
+        return result == CURLE_SEND_ERROR && connections == 0 && reply.empty();
+    }
+
     /// Like curl_easy_perform, but it can be interrupted.
     CURLcode transfer(const std::stop_token& stop) {
         const std::stop_callback interrupt(stop, [this] { curl_multi_wakeup(multi_); });
