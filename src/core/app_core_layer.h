@@ -46,6 +46,7 @@ class AppCoreLayer : public Layer,
                      public ProcessMutexOwner,
                      public SocialRequestTracker,
                      public PurchaseReceiver,
+                     public AlertAnswerListener,
                      private RequestQueue::Delegate,
                      private ObjectiveBook::Delegate {
 public:
@@ -339,6 +340,7 @@ private:
     void showResyncAlertError() override;
     void queueGaveUp() override;
     void connectionAlertAnswered();
+    void alertAnswered() override;
     void requestsDropped();
 
     // Requests that only the core makes

@@ -233,6 +233,29 @@ TEST_F(Connection, InTheHouseAFailedRequestIsSentAgain) {
     EXPECT_EQ(storedCoins(), 30);
 }
 
+TEST_F(Connection, AnAlertThatTakesTheResyncAlertsPlaceDoesNotStallTheQueue) {
+    // In the house: the player answers both, the resync alert first, and asks for nothing more.
+    enterHouse();
+    host.failNext("updatePlayer.php");
+    core().givePlayerCoins(10);
+    settle();
+    notice("Generic_Error_Title", text("Generic_Error_Title"));
+    answerAlert(AlertId::resync);
+    answerAlert();
+    EXPECT_EQ(storedCoins(), 10);
+
+    // On the start screen, where the back key asks whether to quit.
+    pressBack();
+    answerAlert(AlertId::quitHouse, confirmButton);
+    host.failNext("getPlayer.php");
+    tap(core().player->name);
+    pressBack();
+    answerAlert(AlertId::resync);
+    answerAlert(AlertId::quitGame, declineButton);
+    EXPECT_EQ(core().pendingRequestCount(), 0);
+    logIn(core().player->name);
+}
+
 TEST_F(Connection, TheForegroundChainIsShorterAndCanBeTriedAgain) {
     enterHouse();
     goToBackground();

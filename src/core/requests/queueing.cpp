@@ -44,6 +44,13 @@ void AppCoreLayer::connectionAlertAnswered() {
     requestsDropped();
 }
 
+void AppCoreLayer::alertAnswered() {
+    // An alert that took the resync alert's place has been answered, and the player's answer to the resync
+    // alert, if it came, found it no longer current. Either way it was the last word on the connection.
+    if (connectorStack_->isStalled() && !AlertView::awaitsAnyAnswer())
+        connectionAlertAnswered();
+}
+
 void AppCoreLayer::requestsDropped() {
     studioCheckPending_ = false;
     friendsAttempts_ = 0;

@@ -41,6 +41,7 @@ bool AppCoreLayer::initInstance() {
     common.processMutexOwner = this;
     common.socialRequestTracker = this;
     common.purchaseReceiver = this;
+    AlertView::setAnswerListener(this);
     return true;
 }
 

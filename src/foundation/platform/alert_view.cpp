@@ -10,6 +10,7 @@ namespace {
 
 constexpr size_t shownButtons = 3;
 Ref<AlertView> currentAlert;
+Weak<AlertAnswerListener> answerListener;
 
 } // namespace
 
@@ -41,6 +42,8 @@ void AlertView::alertViewButtonPressedCallback(int alertId, int buttonId) {
     // Held here, because the delegate may show another alert in its place.
     if (const Ref<AlertView> alert = currentAlert)
         alert->alertViewButtonPressedWithID(static_cast<AlertId>(alertId), buttonId);
+    if (AlertAnswerListener* listener = answerListener.get())
+        listener->alertAnswered();
 }
 
 void AlertView::alertViewButtonPressedWithID(AlertId alertId, int buttonId) {
@@ -57,6 +60,14 @@ void AlertView::alertViewButtonPressedWithID(AlertId alertId, int buttonId) {
 
 bool AlertView::awaitsAnswer(AlertId id) {
     return currentAlert && currentAlert->alertId_ == id && currentAlert->delegate_.get();
+}
+
+bool AlertView::awaitsAnyAnswer() {
+    return currentAlert && currentAlert->delegate_.get();
+}
+
+void AlertView::setAnswerListener(Weak<AlertAnswerListener> listener) {
+    answerListener = std::move(listener);
 }
 
 void AlertView::showLoading() {

@@ -17,6 +17,13 @@ public:
     virtual void alertViewButtonPressedWithID(AlertId alertId, int buttonId) = 0;
 };
 
+/// Told of every answer, once the alert's own delegate has had it.
+class AlertAnswerListener {
+public:
+    virtual ~AlertAnswerListener() = default;
+    virtual void alertAnswered() = 0;
+};
+
 /// Made with make<AlertView>(). All its texts are finished ones. Only the alert shown last can be answered,
 /// and only once.
 class AlertView : public EngineObject {
@@ -33,6 +40,9 @@ public:
     static void alertViewButtonPressedCallback(int alertId, int buttonId);
     /// Whether this alert is the current one and its delegate has not been told yet.
     static bool awaitsAnswer(AlertId id);
+    /// Whether the current alert's delegate has not been told yet.
+    static bool awaitsAnyAnswer();
+    static void setAnswerListener(Weak<AlertAnswerListener> listener);
     static void showLoading();
     static void hideLoading();
 
