@@ -67,7 +67,7 @@ TEST_F(RandomPlay, ANewStarSurvivesACarelessPlayer) {
 
 TEST_F(RandomPlay, ARichStarSurvivesACarelessPlayer) {
     enterHouse({.name = "Midas", .fame = 50000, .coins = 900000, .dollars = 5000, .houseSize = 10});
-    RandomPlayer player(*this, seedWanted() + 1, "Midas");
+    RandomPlayer player(*this, seedWanted() + 1, "Midas", true);
     playAndCheck(player);
 }
 

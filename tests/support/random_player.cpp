@@ -1,6 +1,7 @@
 #include "support/random_player.h"
 
 #include "engine/text_field.h"
+#include "engine/touch_dispatcher.h"
 #include "foundation/platform/native_entries.h"
 #include "foundation/ui/build.h"
 #include "support/house_plan.h"
@@ -85,8 +86,26 @@ std::ostream& operator<<(std::ostream& out, const StarState& state) {
     return out;
 }
 
-RandomPlayer::RandomPlayer(GameDriver& game, std::uint32_t seed, std::string starName)
-    : game_(game), random_(seed), starName_(std::move(starName)), callsSeen_(game.host.calls.size()) {}
+RandomPlayer::RandomPlayer(GameDriver& game, std::uint32_t seed, std::string starName, bool keepsStars)
+    : game_(game), random_(seed), starName_(std::move(starName)), keepsStars_(keepsStars),
+      callsSeen_(game.host.calls.size()) {
+    game_.host.tamper = [this](const Request&, std::string& reply) {
+        if (lostReplies_ > 0) {
+            --lostReplies_;
+            reply = "Failure";
+        }
+    };
+}
+
+RandomPlayer::~RandomPlayer() {
+    game_.host.tamper = {};
+}
+
+void RandomPlayer::mendTheNetwork() {
+    game_.host.holdAnswers = false;
+    game_.host.cancelFailures();
+    lostReplies_ = 0;
+}
 
 int RandomPlayer::below(int bound) {
     return std::uniform_int_distribution(0, bound - 1)(random_);
@@ -138,8 +157,11 @@ void RandomPlayer::play(long actions) {
 }
 
 void RandomPlayer::act() {
-    if (!game_.host.alerts.empty()) // it stands in front of everything else
-        return answerAnAlert(false);
+    // An alert stands in front of everything else, but the game goes on behind it while the player reads.
+    if (!game_.host.alerts.empty())
+        return below(5) == 0 ? game_.wait(between(0, 3)) : answerAnAlert(false);
+    if (game_.host.holdAnswers && below(20) == 0) // the network comes back
+        game_.host.holdAnswers = false;
 
     // Out of the house it mostly knows the way back in, or it would spend its time naming stars.
     if (core().currentScene == SceneId::start && below(2) == 0)
@@ -168,6 +190,10 @@ void RandomPlayer::act() {
         return callBackstage();
     if (roll < 90 && below(4) == 0) // the system ends the game, wherever it stands
         return game_.startGame();
+    if (roll < 91)
+        return dropTheNetwork();
+    if (roll < 92)
+        return twoFingers();
     game_.wait(between(0, 4));
 }
 
@@ -186,8 +212,8 @@ void RandomPlayer::answerAnAlert(bool carefully) {
 
 void RandomPlayer::tapAButton() {
     std::vector<MenuItem*> shown = buttons();
-    // Players seldom delete their stars; a rich one would soon be gone.
-    if (below(10) > 0) {
+    // Players seldom delete their stars, and one whose star is rich never does.
+    if (keepsStars_ || below(10) > 0) {
         for (const MenuItem* edit : buttonsNamed("Edit"))
             std::erase(shown, edit);
     }
@@ -214,6 +240,37 @@ void RandomPlayer::tapATile() {
     const Point point = game_.screenPointOf(tile);
     if (Rect{0, 0, designSize.width, designSize.height}.contains(point))
         game_.touch(point);
+}
+
+/// Some requests never reach the server, or some replies are lost on their way back, or all of them stall.
+void RandomPlayer::dropTheNetwork() {
+    // Never four failures in a row: the fourth drops the queue, and what it held is lost by design.
+    if (game_.host.hasFailuresWaiting() || lostReplies_ > 0 || core().pendingRequestCount() > 0)
+        return;
+    switch (below(3)) {
+    case 0: return game_.host.failNext({}, 1 + below(3));
+    case 1: lostReplies_ = 1 + below(3); return;
+    default: game_.host.holdAnswers = true;
+    }
+}
+
+/// Two fingers that land, wander and lift in no particular order.
+void RandomPlayer::twoFingers() {
+    TouchDispatcher& dispatcher = TouchDispatcher::sharedDispatcher();
+    dispatcher.touchBegan({0, anywhere()});
+    game_.frame();
+    dispatcher.touchBegan({1, anywhere()});
+    for (int frames = below(10); frames > 0; --frames) {
+        const std::array fingers{TouchDispatcher::Finger{0, anywhere()},
+                                 TouchDispatcher::Finger{1, anywhere()}};
+        dispatcher.touchesMoved(fingers);
+        game_.frame();
+    }
+    const int first = below(2);
+    dispatcher.touchEnded({first, anywhere()});
+    game_.frame();
+    dispatcher.touchEnded({1 - first, anywhere()});
+    game_.frame();
 }
 
 void RandomPlayer::typeSomething() {
@@ -266,6 +323,7 @@ void RandomPlayer::restartIfQuit() {
 // Going home
 
 void RandomPlayer::returnToHouse() {
+    mendTheNetwork();
     constexpr int mostRounds = 400;
     for (int round = 0; round < mostRounds; ++round) {
         if (isHomeAndIdle(game_.host))
@@ -367,7 +425,9 @@ StarState RandomPlayer::finishAndRead() {
         if (!game_.host.alerts.empty())
             answerAnAlert(true);
     }
-    throw std::runtime_error("the queue does not empty");
+    throw std::runtime_error(
+        format("the queue does not empty: %d waiting on %s\n", core().pendingRequestCount(), where()) +
+        describeScreen());
 }
 
 StarState RandomPlayer::read() const {

@@ -28,11 +28,18 @@ std::ostream& operator<<(std::ostream& out, const StarState& state);
 
 class RandomPlayer {
 public:
-    RandomPlayer(GameDriver& game, std::uint32_t seed, std::string starName);
+    /// One who keeps stars never deletes one from the list.
+    RandomPlayer(GameDriver& game, std::uint32_t seed, std::string starName, bool keepsStars = false);
+    RandomPlayer(const RandomPlayer&) = delete;
+    RandomPlayer& operator=(const RandomPlayer&) = delete;
+    ~RandomPlayer();
 
     /// Takes this many actions, each followed by a few frames.
     void play(long actions);
-    /// From wherever the player stands, to its own house with nothing open. Fails if it takes too long.
+    /// Every request from now on reaches the server, and every reply the game.
+    void mendTheNetwork();
+    /// From wherever the player stands, after the network is mended, to its own house with nothing open.
+    /// Fails if it takes too long.
     void returnToHouse();
     /// Whether the house opens the shop at a tap and closes it at the back key.
     bool houseAnswers();
@@ -58,6 +65,8 @@ private:
     void answerAnAlert(bool carefully);
     void tapAButton();
     void tapATile();
+    void dropTheNetwork();
+    void twoFingers();
     void typeSomething();
     void sleepForHours();
     void completeAPurchase();
@@ -69,10 +78,12 @@ private:
     GameDriver& game_;
     std::mt19937 random_;
     std::string starName_;
+    bool keepsStars_;
     std::map<std::string, long> screens_;
     long actions_ = 0;
     std::size_t callsSeen_ = 0;
     int starsMade_ = 0;
+    int lostReplies_ = 0;
 };
 
 } // namespace vantor::test

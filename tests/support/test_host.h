@@ -35,6 +35,12 @@ public:
     void failNext(const std::string& script, int times = 1);
     /// The next requests for this script get this reply in place of the server's.
     void replyNext(const std::string& script, const std::string& reply, int times = 1);
+    /// Forgets the failures and replies that have not come yet.
+    void cancelFailures() { cannedReplies_.clear(); }
+    bool hasFailuresWaiting() const {
+        return std::ranges::any_of(cannedReplies_,
+                                   [](const CannedReply& canned) { return canned.times > 0; });
+    }
     /// The scripts asked for so far, in order.
     std::vector<std::string> scripts() const;
 
