@@ -277,6 +277,25 @@ TEST_P(StudioAlone, TheBackKeyAndTheBackgroundLeaveTheResultsGoingAndTheTickPays
     EXPECT_EQ(coinsOnServer(), core().player->coins);
 }
 
+TEST_P(StudioAlone, AConnectionThatFailsOnceDuringTheRecordingIsToldAndLosesNothing) {
+    recordAlone();
+    host.failNext("addSong.php");
+    waitUntil([this] { return !host.alerts.empty(); });
+    answerAlert(AlertId::resync);
+    waitUntil([] { return hasButton("shop_icon_tick.png"); });
+    closeNewsAndPopUps();
+    const int coins = core().player->coins;
+    host.failNext("updatePlayer.php");
+    tap("shop_icon_tick.png");
+    answerAlert(AlertId::resync);
+    closeNewsAndPopUps();
+    const int paid = core().player->coins;
+    EXPECT_GE(paid, coins + song->sales * 4 / 1000);
+    logInAgain();
+    EXPECT_EQ(songsOnServer(), 1);
+    EXPECT_EQ(core().player->coins, paid);
+}
+
 TEST_P(StudioAlone, LoggingOutMidwayStoresTheSongAndPaysItOnce) {
     recordAlone();
     pressBack();
