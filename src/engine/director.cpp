@@ -8,6 +8,8 @@
 
 #include <SDL_image.h>
 
+#include <unordered_set>
+
 namespace vantor {
 namespace {
 
@@ -137,6 +139,21 @@ const DrawList& Director::buildFrame() {
 void Director::drawFrame() {
     if (renderer_ && hasView())
         renderer_->draw(buildFrame(), viewSize_);
+}
+
+void Director::prepareToDraw(Scene& scene) {
+    if (!renderer_)
+        return;
+    DrawList list;
+    list.reset(hasView() ? Letterbox(viewSize_).scale : pixelsPerPoint);
+    scene.visit(list, {}, 0);
+    std::unordered_set<const Texture*> drawn;
+    for (const Quad& quad : list.quads())
+        drawn.insert(quad.paint.texture);
+    // Only pictures from files: a label's text is another matter, and may go before it is decoded.
+    std::vector<Ref<Texture>> files = TextureCache::sharedTextureCache().allTextures();
+    std::erase_if(files, [&](const Texture* texture) { return !drawn.contains(texture); });
+    renderer_->prepare(std::move(files));
 }
 
 bool Director::saveScreenshot(const std::string& path) {

@@ -51,6 +51,9 @@ public:
     const DrawList& buildFrame();
     /// Draws the scene and the overlay; presenting is the caller's.
     void drawFrame();
+    /// Has the renderer decode in the background the pictures from files that this scene would draw now, so
+    /// that a scene made in advance shows at once when it runs.
+    void prepareToDraw(Scene& scene);
     /// Draws the scene alone into a PNG file.
     bool saveScreenshot(const std::string& path);
 

@@ -4,8 +4,12 @@
 #include "engine/texture.h"
 
 #include <SDL_render.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
+#include <chrono>
 #include <numbers>
 
 namespace vantor {
@@ -15,6 +19,10 @@ std::vector<Renderer*>& liveRenderers() {
     static auto& renderers = *new std::vector<Renderer*>; // never destroyed: textures may die at exit
     return renderers;
 }
+
+/// Prepared pictures are uploaded at the start of a frame until this much of it has gone, and at least one.
+constexpr std::chrono::milliseconds uploadBudget{4};
+constexpr int mappedPictureBytes = 1 << 20;
 
 int nearest(float pixels) {
     // The nudge keeps neighbours that stand on half pixels from rounding different ways.
@@ -61,18 +69,6 @@ SDL_Color premultipliedColour(const Paint& paint) {
     return {faded(paint.colour.r), faded(paint.colour.g), faded(paint.colour.b), faded(255)};
 }
 
-Pixels pixelsFor(const Paint& paint) {
-    if (!paint.texture) {
-        Pixels white = pixels::blank(1, 1);
-        SDL_FillRect(white.get(), nullptr, 0xFFFFFFFF);
-        return white;
-    }
-    Pixels picture = paint.texture->decode();
-    if (!picture)
-        reportMissing("picture", paint.texture->name());
-    return picture && paint.softened ? pixels::softened(*picture) : std::move(picture);
-}
-
 } // namespace
 
 Letterbox::Letterbox(Size view)
@@ -88,6 +84,11 @@ void Renderer::TextureDeleter::operator()(SDL_Texture* texture) const {
 }
 
 Renderer::Renderer(SDL_Renderer* target) : target_(target) {
+#ifdef __GLIBC__
+    // A decoded picture is large and lives until its upload. Mapped on its own, it gives its memory back when
+    // it goes; otherwise the threshold rises to the largest picture freed, and the heap keeps the rest.
+    mallopt(M_MMAP_THRESHOLD, mappedPictureBytes);
+#endif
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(target, &info);
     isSoftware_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -108,7 +109,35 @@ void Renderer::forgetAll() {
         renderer->uploads_.clear();
 }
 
+void Renderer::prepare(std::vector<Ref<Texture>> textures) {
+    if (decodeQueue_) // what the last one has not handed over yet joins this one
+        std::ranges::copy(decodeQueue_->waiting(), std::back_inserter(textures));
+    std::erase_if(textures, [this](const Texture* texture) {
+        const auto found = uploads_.find(texture);
+        return found != uploads_.end() && found->second[0].attempted;
+    });
+    decodeQueue_ = textures.empty()
+                       ? nullptr
+                       : std::make_unique<DecodeQueue>(std::move(textures), [this](Pixels picture) {
+                             return filtered(std::move(picture));
+                         });
+}
+
+void Renderer::uploadPrepared() {
+    const auto end = std::chrono::steady_clock::now() + uploadBudget;
+    for (bool first = true; decodeQueue_ && (first || std::chrono::steady_clock::now() < end);
+         first = false) {
+        Texture* next = decodeQueue_->nextReady();
+        if (!next)
+            break;
+        textureFor({.texture = next});
+    }
+    if (decodeQueue_ && decodeQueue_->isDone())
+        decodeQueue_ = nullptr;
+}
+
 void Renderer::draw(const DrawList& list, Size view) {
+    uploadPrepared();
     const Letterbox box(view);
     const SDL_Rect viewport{nearest(box.area.x), nearest(box.area.y), nearest(box.area.width),
                             nearest(box.area.height)};
@@ -160,7 +189,7 @@ Pixels Renderer::captureInSoftware(const DrawList& list, Size view) {
 SDL_Texture* Renderer::textureFor(const Paint& paint) {
     Upload& entry = uploads_[paint.texture][paint.softened];
     if (!std::exchange(entry.attempted, true))
-        entry.texture = upload(pixelsFor(paint));
+        entry.texture = upload(picture(paint));
     if (entry.texture) {
         const SDL_BlendMode blend = isSoftware_ ? SDL_BLENDMODE_BLEND : premultipliedBlend();
         SDL_SetTextureBlendMode(entry.texture.get(), paint.opaque ? SDL_BLENDMODE_NONE : blend);
@@ -168,14 +197,33 @@ SDL_Texture* Renderer::textureFor(const Paint& paint) {
     return entry.texture.get();
 }
 
-Renderer::TexturePointer Renderer::upload(Pixels picture) const {
+Pixels Renderer::picture(const Paint& paint) {
+    if (!paint.texture) {
+        Pixels white = pixels::blank(1, 1);
+        SDL_FillRect(white.get(), nullptr, 0xFFFFFFFF);
+        return white;
+    }
+    Pixels picture;
+    if (decodeQueue_ && decodeQueue_->holds(*paint.texture) && !paint.softened)
+        picture = decodeQueue_->take(*paint.texture);
+    else if (Pixels decoded = paint.texture->decode())
+        picture = filtered(paint.softened ? pixels::softened(*decoded) : std::move(decoded));
     if (!picture)
-        return nullptr;
+        reportMissing("picture", paint.texture->name());
+    return picture;
+}
+
+Pixels Renderer::filtered(Pixels picture) const {
     if (isSoftware_) // which cannot blend premultiplied colours
         pixels::bleedEdges(*picture);
     else
         pixels::premultiply(*picture);
+    return picture;
+}
 
+Renderer::TexturePointer Renderer::upload(Pixels picture) const {
+    if (!picture)
+        return nullptr;
     TexturePointer texture(SDL_CreateTexture(target_, picture->format->format, SDL_TEXTUREACCESS_STATIC,
                                              picture->w, picture->h));
     if (!texture) {

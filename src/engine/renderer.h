@@ -1,8 +1,8 @@
 // Hands draw lists to an SDL renderer, and keeps the textures that it has uploaded for them.
 #pragma once
 
+#include "engine/decode_queue.h"
 #include "engine/draw_list.h"
-#include "engine/pixels.h"
 
 #include <array>
 #include <unordered_map>
@@ -35,6 +35,11 @@ public:
     /// The same where there is no renderer.
     static Pixels captureInSoftware(const DrawList& list, Size view);
 
+    /// Decodes those of these pictures that it has not uploaded yet on threads of its own, and uploads them
+    /// over the next frames, a few at a time; so the first frame of a scene that was made in advance does not
+    /// wait.
+    void prepare(std::vector<Ref<Texture>> textures);
+
     /// Every renderer lets go of its upload of a texture, or of them all.
     static void forget(const Texture& texture);
     static void forgetAll();
@@ -50,7 +55,11 @@ private:
     };
 
     SDL_Texture* textureFor(const Paint& paint);
+    /// Decoded, filtered for this renderer, and reported if it cannot be read.
+    Pixels picture(const Paint& paint);
+    Pixels filtered(Pixels picture) const;
     TexturePointer upload(Pixels picture) const;
+    void uploadPrepared();
     void submitAsTriangles(SDL_Texture* texture, std::span<const Quad> batch, const Letterbox& box);
     void submitAsCopies(SDL_Texture* texture, std::span<const Quad> batch, const Letterbox& box);
 
@@ -58,6 +67,7 @@ private:
     bool isSoftware_ = false;
     std::unordered_map<const Texture*, std::array<Upload, 2>> uploads_; ///< sharp and softened
     std::vector<SDL_Vertex> vertices_;
+    std::unique_ptr<DecodeQueue> decodeQueue_;
 };
 
 } // namespace vantor

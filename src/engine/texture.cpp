@@ -90,6 +90,13 @@ void TextureCache::removeAllTextures() {
     textures_.clear();
 }
 
+std::vector<Ref<Texture>> TextureCache::allTextures() const {
+    std::vector<Ref<Texture>> all;
+    for (const auto& [name, texture] : textures_)
+        all.push_back(texture);
+    return all;
+}
+
 SpriteFrameCache& SpriteFrameCache::sharedSpriteFrameCache() {
     static auto& cache = *new SpriteFrameCache; // never destroyed, like the textures that it holds
     return cache;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace vantor {
 
@@ -47,6 +48,7 @@ public:
     void reloadAllTextures();
     void setDefaultPixelFormat(PixelFormat format);
     void removeAllTextures();
+    std::vector<Ref<Texture>> allTextures() const;
 
 private:
     std::unordered_map<std::string, Ref<Texture>> textures_;

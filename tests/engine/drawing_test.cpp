@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 
+#include <sstream>
+
 namespace vantor {
 namespace {
 
@@ -199,6 +201,26 @@ TEST_P(Drawing, AWideWindowIsLetterboxedAndANewRendererGetsTheTextures) {
     EXPECT_THAT((std::vector{pixel(159, 9), pixel(160, 9), pixel(639, 9), pixel(640, 9)}),
                 Are(black, red, green, black));
     EXPECT_THAT(director.convertToGL({160, 0}), IsAt(0, 320));
+}
+
+TEST_P(Drawing, AScenePreparedInAdvanceShowsAtOnceAndAPictureTornAfterItsHeaderIsReported) {
+    std::ostringstream whole;
+    whole << std::ifstream(folder / "quarters.png", std::ios::binary).rdbuf();
+    writeFile("torn.png", whole.str().substr(0, 40));
+    const Ref<Scene> next = make<Scene>();
+    next->add(sprite("quarters.png").at(50, 50));
+    next->add(sprite("quarters.png").at(150, 50).rotation(90));
+    next->add(sprite("torn.png").at(250, 50));
+
+    director.prepareToDraw(*next);
+    director.prepareToDraw(*next); // asked again before it is done
+    director.runWithScene(next);
+    draw();
+    EXPECT_THAT(around(50, 50), Are(red, green, blue, white));
+    EXPECT_THAT(around(150, 50), Are(blue, red, white, green));
+    EXPECT_THAT(around(250, 50), Are(black, black, black, black));
+    draw();
+    EXPECT_THAT(missing, testing::ElementsAre(testing::HasSubstr("torn.png")));
 }
 
 TEST_P(Drawing, BitmapTextWrapsTintsAndShrinksToFit) {

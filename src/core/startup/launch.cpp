@@ -102,6 +102,7 @@ void AppCoreLayer::loadupPart2() {
 
     startScreen_->setLoadingString("Nearly Done...");
     logins = Player::allInDatabase(*database_);
+    Director::sharedDirector().prepareToDraw(*houseScene); // while the player is on the title
     startScreen_->loadingScreenPhaseTwo();
 }
 

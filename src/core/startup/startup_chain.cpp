@@ -1,5 +1,6 @@
 // From the login to the house: each reply's handler takes the next step.
 #include "core/app_core_layer.h"
+#include "engine/director.h"
 #include "foundation/ui/build.h"
 
 namespace vantor {
@@ -58,6 +59,7 @@ void AppCoreLayer::startupHouseLoadedFromServer() {
         return;
     await(Awaited::friends, 40);
     house->moveStarIn(*player);
+    Director::sharedDirector().prepareToDraw(*houseScene); // the furniture, while the rest of the star comes
     server_getAllFriends();
 }
 
