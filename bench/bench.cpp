@@ -26,6 +26,12 @@ namespace {
 constexpr int screenWidth = 960;
 constexpr int screenHeight = 640;
 
+void waitForDrawing(SDL_Renderer* renderer) {
+    Uint32 pixel = 0;
+    const SDL_Rect corner{0, 0, 1, 1};
+    SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
+}
+
 } // namespace
 
 HiddenScreen::HiddenScreen() {
@@ -44,9 +50,7 @@ HiddenScreen::~HiddenScreen() {
 }
 
 void HiddenScreen::finish() const {
-    Uint32 pixel = 0;
-    const SDL_Rect corner{0, 0, 1, 1};
-    SDL_RenderReadPixels(renderer_, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
+    waitForDrawing(renderer_);
 }
 
 FullHouse::FullHouse() {
@@ -105,19 +109,25 @@ Desk::~Desk() {
     std::filesystem::remove_all(dataFolder);
 }
 
+void Desk::turn() {
+    loop_->turn();
+    // A window's present waits until the picture is drawn, and the offscreen driver's does not.
+    waitForDrawing(window_->renderer());
+}
+
 void Desk::turnUntil(const std::function<bool()>& condition, double mostSeconds) {
     const Clock::time_point start = Clock::now();
     while (!condition()) {
         if (millisecondsSince(start) > mostSeconds * 1000)
             throw std::runtime_error("waited in vain\n" + test::describeScreen());
-        loop_->turn();
+        turn();
     }
 }
 
 void Desk::turnFor(double seconds) {
     const Clock::time_point start = Clock::now();
     while (millisecondsSince(start) < seconds * 1000)
-        loop_->turn();
+        turn();
 }
 
 void Desk::tap(const std::string& name) {

@@ -70,6 +70,9 @@ public:
     const std::filesystem::path dataFolder;
 
 private:
+    /// Once round the window loop.
+    void turn();
+
     std::unique_ptr<server::Service> server_;
     std::unique_ptr<desktop::Window> window_;
     std::optional<desktop::DesktopHost> host_;

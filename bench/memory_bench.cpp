@@ -58,6 +58,7 @@ void BM_MemoryStaysFlat(benchmark::State& state) {
                     panel.open();
                     game.drawsFrames = true;
                     game.frame();
+                    screen.finish();
                     game.drawsFrames = false;
                     game.settle();
                     panel.close();
@@ -74,10 +75,12 @@ void BM_MemoryStaysFlat(benchmark::State& state) {
                         for (int second = 0; second < 5; ++second) {
                             game.wait(1);
                             Director::sharedDirector().drawFrame();
+                            screen.finish();
                         }
                         core().switchToScene(SceneId::house);
                         game.settle();
                         Director::sharedDirector().drawFrame();
+                        screen.finish();
                     }
                     if (round == 1 || round == minigameRounds)
                         resident.push_back(residentMiB());

@@ -21,6 +21,7 @@ public:
     Window& operator=(const Window&) = delete;
     ~Window();
 
+    SDL_Renderer* renderer() const { return renderer_; }
     /// Pixels per unit of the coordinates that events carry.
     float density() const { return density_; }
     /// Tells the director the window's size.

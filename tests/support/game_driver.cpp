@@ -182,6 +182,11 @@ void GameDriver::frame() {
     if (screen_ && drawsFrames) {
         Director::sharedDirector().drawFrame();
         SDL_RenderPresent(screen_);
+        // A window's present waits until the picture is drawn; one without a window may not, and would pile
+        // frames up. Reading a pixel waits.
+        Uint32 pixel = 0;
+        const SDL_Rect corner{0, 0, 1, 1};
+        SDL_RenderReadPixels(screen_, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
     }
 }
 

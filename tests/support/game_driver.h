@@ -90,7 +90,7 @@ public:
     Json askServer(const std::string& script, const std::string& body = {});
 
     /// From now on the game draws into this renderer, and every frame is drawn and presented while
-    /// `drawsFrames` is set, as in the window. It is not given back at the end.
+    /// `drawsFrames` is set, and waited for, as in the window. It is not given back at the end.
     void useScreen(SDL_Renderer* screen);
     bool drawsFrames = true;
 
