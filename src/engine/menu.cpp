@@ -2,8 +2,6 @@
 
 #include "engine/draw_list.h"
 
-#include <ranges>
-
 namespace vantor {
 namespace {
 
@@ -109,8 +107,8 @@ void Menu::alignItemsVertically(float padding) {
 }
 
 MenuItem* Menu::itemAt(Point world) const {
-    for (const auto& child : std::views::reverse(children())) {
-        auto* item = dynamic_cast<MenuItem*>(child.get());
+    for (auto child = children().rbegin(); child != children().rend(); ++child) {
+        auto* item = dynamic_cast<MenuItem*>(child->get());
         if (!item || !item->isVisible() || !item->isEnabled())
             continue;
         const Size size = item->contentSize();

@@ -15,9 +15,8 @@ public:
     EngineObject() = default;
     /// A copy is a new object: it shares neither the count nor the watchers of its original.
     EngineObject(const EngineObject&) {}
-    EngineObject& operator=(const EngineObject&) {
-        return *this;
-    } // NOLINT(bugprone-unhandled-self-assignment)
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): it copies nothing, so it cannot spoil itself either
+    EngineObject& operator=(const EngineObject&) { return *this; }
     virtual ~EngineObject() = default;
 
 private:

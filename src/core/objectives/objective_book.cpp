@@ -3,7 +3,6 @@
 #include "engine/log.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace vantor {
 namespace {
@@ -37,8 +36,10 @@ void setActive(Objective& objective, bool active) {
 
 ObjectArray<Objective> ObjectiveBook::active() const {
     ObjectArray<Objective> list;
-    std::ranges::copy_if(objectives_ | std::views::values, std::back_inserter(list),
-                         [](const Objective* objective) { return objective->active; });
+    for (const auto& [key, objective] : objectives_) {
+        if (objective->active)
+            list.push_back(objective);
+    }
     return list;
 }
 
@@ -69,7 +70,7 @@ void ObjectiveBook::load(const ObjectDictionary& file) {
 void ObjectiveBook::merge(const std::vector<ObjectiveProgress>& rows) {
     if (std::ranges::find(rows, allFinishedMark, &ObjectiveProgress::counter) != rows.end()) {
         state_ = ObjectivesState::finished;
-        for (Objective* objective : objectives_ | std::views::values)
+        for (const auto& [key, objective] : objectives_)
             setActive(*objective, false);
         return;
     }
@@ -91,7 +92,7 @@ void ObjectiveBook::merge(const std::vector<ObjectiveProgress>& rows) {
 
 /// Moves a star from an objective of an older data file on to the one that took its place.
 void ObjectiveBook::applyJumpRules(const ObjectiveProgress& row) {
-    for (Objective* objective : objectives_ | std::views::values) {
+    for (const auto& [key, objective] : objectives_) {
         const auto groups = objective->jumpID.componentsSeparatedByString(",");
         // One with progress of its own has made its jump already.
         if (groups.size() < 2 || objective->status != ObjectiveStatus::waiting)
@@ -117,7 +118,7 @@ void ObjectiveBook::completeDependenciesOf(const Objective& objective) {
 
 void ObjectiveBook::setupObjectives() {
     std::vector<ObjectiveProgress> rows;
-    for (Objective* objective : objectives_ | std::views::values) {
+    for (const auto& [key, objective] : objectives_) {
         if (objective->depID != "-1")
             continue;
         setActive(*objective, true);
@@ -137,7 +138,7 @@ bool ObjectiveBook::startWaiting() {
     };
 
     std::vector<ObjectiveProgress> rows;
-    for (Objective* objective : objectives_ | std::views::values) {
+    for (const auto& [key, objective] : objectives_) {
         if (objective->status != ObjectiveStatus::waiting ||
             objective->depLevel > delegate_.starFameLevel() ||
             !std::ranges::all_of(dependenciesOf(*objective), isMet))
@@ -174,7 +175,7 @@ void ObjectiveBook::check(const Rule& rule, Passes passes) {
 bool ObjectiveBook::isSoleDependency(const Objective& objective) const {
     constexpr int shared = -100;
     int dependants = 0;
-    for (const Objective* other : objectives_ | std::views::values) {
+    for (const auto& [key, other] : objectives_) {
         if (const auto ids = dependenciesOf(*other); names(ids, objective.objectiveID))
             dependants = ids.size() > 1 ? shared : dependants + 1;
     }
@@ -193,10 +194,10 @@ void ObjectiveBook::checkCompletedAgainstObjectives(const ObjectArray<Objective>
     if (startWaiting())
         delegate_.objectivesStarted();
 
-    const auto isDone = [](const Objective* o) {
-        return !o->active && o->status == ObjectiveStatus::completed;
+    const auto isDone = [](const auto& entry) {
+        return !entry.second->active && entry.second->status == ObjectiveStatus::completed;
     };
-    if (!std::ranges::all_of(objectives_ | std::views::values, isDone))
+    if (!std::ranges::all_of(objectives_, isDone))
         return delegate_.objectivesRemain();
 
     Objective& first = *objectives_.begin()->second;

@@ -44,8 +44,8 @@ bool AppCoreLayer::getAllFriendsLoadedData(const EngineString& reply) {
     friendsAttempts_ = 0;
 
     ObjectArray<Player> loaded = readList(list, readFriend);
-    std::ranges::stable_partition(loaded,
-                                  [](const Player* star) { return star->userId == Player::mentorId; });
+    std::stable_partition(loaded.begin(), loaded.end(),
+                          [](const Player* star) { return star->userId == Player::mentorId; });
     for (Player* star : loaded) {
         star->fameLevel = getFameLevelForPoints(star->famePoints);
         if (const Player* known = withUserId(friends, star->userId))

@@ -39,6 +39,8 @@ public:
     void deactivate() override;
 
 protected:
+    /// Deaf to the player, as when deactivated, but the practice bubbles stay away until the screen closes.
+    void deactivateWithoutBubbles() { Panel::deactivate(); }
     Sprite* addBackground(const std::string& picture = "menu_background.png");
     /// Hangs from (240, top), and shrinks rather than reach the corner buttons.
     Label* addTitle(const std::string& title, float top, float scale = 1);

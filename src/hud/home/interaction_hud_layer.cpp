@@ -89,7 +89,7 @@ void InteractionHUDLayer::boxButtonPressed(int box) {
     if (box >= std::ssize(definitions_) || !lockOn(box).empty())
         return;
     // The screen stays up, deaf, until the server has answered; the bubbles come back when it closes.
-    Panel::deactivate();
+    deactivateWithoutBubbles();
     const Ref<Interaction> chosen = make<Interaction>();
     chosen->initWithInteractionItem(*definitions_[box], box);
     house().chosenInteraction(chosen);

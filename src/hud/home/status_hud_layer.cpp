@@ -35,7 +35,7 @@ Ref<Sprite> loadScreenshot() {
     const Ref<Texture> texture = TextureCache::loadFile(FileOperation::getFilePath(ScreenshotService::photo));
     if (!texture)
         return nullptr;
-    const Ref<Sprite> picture = make<Sprite>();
+    Ref<Sprite> picture = make<Sprite>();
     picture->setTexture(texture);
     const Size size = texture->size();
     picture->setScale(std::min(screenshotSize.width / size.width, screenshotSize.height / size.height));

@@ -3,6 +3,8 @@
 #include "core/app_core_layer.h"
 #include "foundation/platform/random.h"
 
+#include <algorithm>
+
 namespace vantor {
 namespace {
 

@@ -44,14 +44,14 @@ Build<Node> FriendsHUDLayer::bandCard(Player* star) {
         36));
 }
 
-void FriendsHUDLayer::studioAddButtonPressed(Ref<Player> star) {
+void FriendsHUDLayer::studioAddButtonPressed(const Ref<Player>& star) {
     if (markedFriends() >= bandSlots())
         return;
     star->inBand = true;
     makeStudioPickerScreen();
 }
 
-void FriendsHUDLayer::studioRemoveButtonPressed(Ref<Player> star) {
+void FriendsHUDLayer::studioRemoveButtonPressed(const Ref<Player>& star) {
     star->inBand = false;
     makeStudioPickerScreen();
 }

@@ -50,8 +50,8 @@ private:
     void addAcceptAllButton();
     Build<Node> listCard(Player* star);
     void closeButtonPressed();
-    void acceptButtonPressed(Ref<Player> star);
-    void visitButtonPressed(Ref<Player> star);
+    void acceptButtonPressed(const Ref<Player>& star);
+    void visitButtonPressed(const Ref<Player>& star);
     void deleteButtonPressed(Ref<Player> star);
     void acceptAllButtonPressed();
     void jamAllButtonPressed();
@@ -73,14 +73,14 @@ private:
     void addWithFBButtonPressed();
     void setupForFBFriends();
     Build<Node> socialCard(Player* star);
-    void fbBoxButtonPressed(Ref<Player> star);
+    void fbBoxButtonPressed(const Ref<Player>& star);
     void backFromFBButtonPressed();
 
     // The band (band_page.cpp)
     void makeStudioPickerScreen();
     Build<Node> bandCard(Player* star);
-    void studioAddButtonPressed(Ref<Player> star);
-    void studioRemoveButtonPressed(Ref<Player> star);
+    void studioAddButtonPressed(const Ref<Player>& star);
+    void studioRemoveButtonPressed(const Ref<Player>& star);
     void closeStudioButtonPressed();
 
     Ref<Label> title_;

@@ -115,12 +115,12 @@ void FriendsHUDLayer::closeButtonPressed() {
     house().bubblesOn();
 }
 
-void FriendsHUDLayer::acceptButtonPressed(Ref<Player> star) {
+void FriendsHUDLayer::acceptButtonPressed(const Ref<Player>& star) {
     showLoadingFor("Friends_Accepting", star->name);
     core().server_acceptFriendWithUserId(star->userId);
 }
 
-void FriendsHUDLayer::visitButtonPressed(Ref<Player> star) {
+void FriendsHUDLayer::visitButtonPressed(const Ref<Player>& star) {
     if (star->hasNewerClient())
         return notice("FriendVisitVersion_Error_Title", text("FriendVisitVersion_Error_Message"));
     house().friendsListScroll = pageIndex_;

@@ -37,7 +37,7 @@ Build<Node> FriendsHUDLayer::socialCard(Player* star) {
     return card;
 }
 
-void FriendsHUDLayer::fbBoxButtonPressed(Ref<Player> star) {
+void FriendsHUDLayer::fbBoxButtonPressed(const Ref<Player>& star) {
     showLoadingFor("Friends_Adding", star->name);
     core().server_addFriendWithUserId(star->userId);
 }
