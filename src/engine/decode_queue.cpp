@@ -2,6 +2,8 @@
 
 #include "engine/texture.h"
 
+#include <SDL_thread.h>
+
 #include <algorithm>
 #include <atomic>
 
@@ -31,6 +33,8 @@ DecodeQueue::DecodeQueue(std::vector<Ref<Texture>> textures, Filter filter) {
                 Pixels decoded = work[i]->decode();
                 (*promises)[i].set_value(decoded ? filter(std::move(decoded)) : nullptr);
             }
+            SDL_TLSCleanup(); // where SDL keeps a picture's reason for failing, in a thread that it did not
+                              // make
         });
     }
 }
