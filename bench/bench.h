@@ -2,10 +2,6 @@
 // it, and the process's own figures.
 #pragma once
 
-#include "desktop/desktop_host.h"
-#include "desktop/game_loop.h"
-#include "desktop/window.h"
-#include "server/service.h"
 #include "support/game_driver.h"
 
 #include <benchmark/benchmark.h>
@@ -20,6 +16,10 @@ namespace vantor::bench {
 
 using Clock = std::chrono::steady_clock;
 
+/// Waits until what was sent to this renderer has been drawn. A window's present does; the offscreen driver's
+/// does not.
+void waitForDrawing(SDL_Renderer* renderer);
+
 /// In SDL's offscreen video driver, which draws with the same OpenGL as a window would, here in software.
 class HiddenScreen {
 public:
@@ -30,7 +30,7 @@ public:
 
     SDL_Renderer* renderer() const { return renderer_; }
     /// Waits until what was sent to the renderer has been drawn, as the next frame would have to.
-    void finish() const;
+    void finish() const { waitForDrawing(renderer_); }
 
 private:
     SDL_Window* window_ = nullptr;
@@ -45,38 +45,6 @@ public:
     void zoomOut();
     /// Draws each frame from now on, and lets the first pictures be uploaded.
     void draw(const HiddenScreen& screen);
-};
-
-/// The game as `vantor` plays it: its window, the desktop host, and the built-in server over HTTPS, in a
-/// fresh data folder where one star is saved. The window loop is turned by hand.
-class Desk {
-public:
-    Desk();
-    Desk(const Desk&) = delete;
-    Desk& operator=(const Desk&) = delete;
-    ~Desk();
-
-    /// Turns the loop until the condition holds. Throws after `mostSeconds`.
-    void turnUntil(const std::function<bool()>& condition, double mostSeconds = 30);
-    void turnFor(double seconds);
-    /// Presses and releases the button, as the mouse would.
-    void tap(const std::string& name);
-    /// From the start to the title, then to the screen on which the star is chosen.
-    void reachChooseScreen();
-    /// Chooses the star, and returns when the house is on the screen.
-    void logIn();
-
-    static constexpr const char* starName = "Vuri";
-    const std::filesystem::path dataFolder;
-
-private:
-    /// Once round the window loop.
-    void turn();
-
-    std::unique_ptr<server::Service> server_;
-    std::unique_ptr<desktop::Window> window_;
-    std::optional<desktop::DesktopHost> host_;
-    std::optional<desktop::GameLoop> loop_;
 };
 
 /// A screen that opens over the house, and the way to close it again.

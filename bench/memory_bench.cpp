@@ -1,6 +1,6 @@
 // Resident memory: the game as vantor plays it, standing in the house; then the full house over many panel
 // openings and many backstage games, where it should stay flat. Each runs in a process of its own.
-#include "bench/bench.h"
+#include "bench/desk.h"
 #include "engine/director.h"
 #include "support/screen.h"
 

@@ -1,6 +1,6 @@
 // Getting going: from the start of the process to the first frame, the second phase of loading, a saved
 // star's login, and how little the game asks of the processor while its window is minimised.
-#include "bench/bench.h"
+#include "bench/desk.h"
 #include "engine/director.h"
 
 #include <SDL.h>
