@@ -1,6 +1,6 @@
 // A careless player, as a new star and as a rich one. VANTOR_RANDOM_ACTIONS asks for a longer run and
 // VANTOR_RANDOM_SEED for other seeds; the run then lists the screens it reached.
-#include "support/game_test.h"
+#include "support/friends_test.h"
 #include "support/random_player.h"
 
 #include <cstdlib>
@@ -19,7 +19,7 @@ std::uint32_t seedWanted() {
     return wanted ? static_cast<std::uint32_t>(std::atol(wanted)) : 1;
 }
 
-class RandomPlay : public GameTest {
+class RandomPlay : public FriendsTest {
 protected:
     /// Plays in stretches. After each it must find its way home, and a new login must show what it left; a
     /// star that is still in its tutorial is not kept on the device, so there the server's record must.
@@ -67,6 +67,9 @@ TEST_F(RandomPlay, ANewStarSurvivesACarelessPlayer) {
 
 TEST_F(RandomPlay, ARichStarSurvivesACarelessPlayer) {
     enterHouse({.name = "Midas", .fame = 50000, .coins = 900000, .dollars = 5000, .houseSize = 10});
+    befriendResidents({"JUNO", "MILES"});
+    ownInstruments(3, 460800); // mastered, so that the studio records
+    logInAgain();
     RandomPlayer player(*this, seedWanted() + 1, "Midas", true);
     playAndCheck(player);
 }
