@@ -343,20 +343,21 @@ void RandomPlayer::stepHome(int round) {
 
     switch (core().currentScene) {
     case SceneId::start:
+        // Its own star if the list has it, else another that the list keeps; a new one only on an empty list.
         if (hasButton(starName_))
             return game_.tap(starName_);
-        for (const char* step : {"Generic_Continue", "Done", "Intro_ChooseCreatePlayer"}) {
+        for (const Player* star : core().logins) {
+            if (hasButton(star->name)) {
+                starName_ = star->name;
+                return game_.tap(starName_);
+            }
+        }
+        for (const char* step : {"Generic_Continue", "Done"}) {
             if (hasButton(step))
                 return game_.tap(step);
         }
-        if (hasButton("Intro_FirstPlay_Create")) {
-            if (std::ranges::any_of(core().logins, [](const Player* star) { return !star->name.empty(); }) &&
-                hasButton("friends_button_back.png"))
-                starName_ = core().logins.front()->name;
-            else
-                makeStar();
-            return;
-        }
+        if (hasButton("Intro_FirstPlay_Create"))
+            return hasButton("friends_button_back.png") ? game_.tap("friends_button_back.png") : makeStar();
         return game_.wait(0.5);
     case SceneId::house: {
         const HouseSceneLayer& home = house();
