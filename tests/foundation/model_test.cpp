@@ -235,6 +235,28 @@ TEST_F(Records, ALookIsCopiedWholeAndAlone) {
     EXPECT_EQ(copy.houseSize, 0);
 }
 
+TEST_F(Records, ANewStarDressesByItsGenderAndStandsInASmallHouse) {
+    for (const bool isMale : {false, true}) {
+        Player star;
+        star.isMale = isMale;
+        star.name = "Vuri";
+        star.coins = 50;
+        star.setupAsNew();
+        EXPECT_EQ(star.hair, isMale ? 6 : 3);
+        EXPECT_EQ(star.name, "Vuri");
+        EXPECT_EQ(star.isMale, isMale);
+        EXPECT_THAT((std::array{star.skinColour, star.shirt, star.shirtColour, star.trousers, star.eyes,
+                                star.mouth, star.shoes, star.headAcc, star.handAcc, star.hairColour}),
+                    ElementsAre(2, 11, 0, 2, 12, 5, 0, -1, -1, 0));
+        EXPECT_THAT((std::array{star.eyesColour, star.mouthColour, star.shoesColour, star.trousersColour,
+                                star.handAccColour, star.headAccColour}),
+                    testing::Each(-1));
+        EXPECT_EQ(star.lastTile, (Tile{2, 4}));
+        EXPECT_THAT((std::array{star.houseSize, star.fameLevel, star.famePoints, star.coins, star.dollars}),
+                    ElementsAre(6, -1, 0, 0, 0));
+    }
+}
+
 TEST_F(Records, PasswordsAreTenLettersAndDigits) {
     fixRandom(std::nullopt);
     EXPECT_THAT(Player::generatePassword(), testing::MatchesRegex("[A-Z0-9]{10}"));

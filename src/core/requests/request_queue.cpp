@@ -23,8 +23,10 @@ void RequestQueue::add(Connector* connector) {
 
 void RequestQueue::retryFirstConnector() {
     stalled_ = false;
-    if (!waiting_.empty())
-        waiting_.front()->retry();
+    if (waiting_.empty())
+        return;
+    logLine("Retrying request %d", waiting_.front()->connectorId());
+    waiting_.front()->retry();
 }
 
 void RequestQueue::clear() {

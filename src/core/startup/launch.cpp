@@ -46,6 +46,8 @@ bool AppCoreLayer::initInstance() {
 }
 
 bool AppCoreLayer::applicationDidFinishLaunching() {
+    const Size view = Director::sharedDirector().viewSize();
+    logLine("View size %.0f x %.0f", view.width, view.height);
     revertToDefaultPixelFormat();
     registerPlatformReceivers();
     FacebookService::sharedInstance().setDelegate(this);
