@@ -51,6 +51,7 @@ void AlertView::alertViewButtonPressedWithID(AlertId alertId, int buttonId) {
             buttonId, alertId_);
     if (alertId != alertId_)
         return;
+    logLine("#DBG_ALERT alertViewButtonPressedWithID match alertID = %d, buttonID = %d", alertId, buttonId);
     if (AlertViewDelegate* delegate = std::exchange(delegate_, nullptr).get()) {
         logLine("#DBG_ALERT alertViewButtonPressedWithID delegate found alertID = %d, buttonID = %d", alertId,
                 buttonId);
@@ -79,6 +80,7 @@ void AlertView::hideLoading() {
 }
 
 void AlertResponse::alertResponse(int alertId, int buttonId) {
+    logLine("#DBG_ALERT alertResponse alertID = %d, buttonID = %d", alertId, buttonId);
     AlertView::alertViewButtonPressedCallback(alertId, buttonId);
 }
 

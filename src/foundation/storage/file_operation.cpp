@@ -34,7 +34,15 @@ std::string FileOperation::getFilePath(const std::string& name) {
 }
 
 bool FileOperation::doesFileExits(const std::string& name) {
-    return std::ifstream(getFilePath(name)).is_open();
+    logLine("get file path");
+    const std::string path = getFilePath(name);
+    logLine("open none existing file");
+    std::ifstream file(path);
+    const bool exists = file.is_open();
+    if (exists)
+        logLine("could open file  %s, it must exists", path);
+    logLine("close file");
+    return exists;
 }
 
 std::string FileOperation::readFile(const std::string& name) {

@@ -1,6 +1,7 @@
 #include "foundation/ui/drag_scroll_layer.h"
 
 #include "engine/director.h"
+#include "engine/log.h"
 
 #include <algorithm>
 
@@ -44,6 +45,7 @@ void DragScrollLayer::touchMoved(const Touch& touch) {
         return;
     const Point delta = touch.location - lastTouch_;
     totalDistance_ += delta.length();
+    logLine("total Dist %f", totalDistance_);
     if (totalDistance_ > dragThreshold())
         isDragging_ = true;
     if (!touchInBox_)
@@ -60,7 +62,10 @@ void DragScrollLayer::touchMoved(const Touch& touch) {
 }
 
 void DragScrollLayer::touchEnded(const Touch& touch) {
-    if (touch.id != touchId_ || std::exchange(isDragging_, false))
+    if (touch.id != touchId_)
+        return;
+    logLine("touches ended scroll view is draggin %d", isDragging_);
+    if (std::exchange(isDragging_, false))
         return;
     if (DragScrollLayerDelegate* delegate = delegate_.get())
         delegate->scrollViewTouchEnded(touch.location);

@@ -1,6 +1,7 @@
 #include "foundation/ui/easy_text_field.h"
 
 #include "engine/build.h"
+#include "engine/log.h"
 #include "foundation/ui/text_field_ttf_interface.h"
 
 namespace vantor {
@@ -48,7 +49,9 @@ void EasyTextField::setBox(float width) {
 }
 
 void EasyTextField::setKeyboardType(KeyboardType type) {
+    logLine("#DBG_KEY keyboard type %d", type);
     inner_->setNumpad(type == KeyboardType::numberPad);
+    logLine("#DBG_KEY numeric pad %d", type == KeyboardType::numberPad);
 }
 
 void EasyTextField::setText(const std::string& text) {
