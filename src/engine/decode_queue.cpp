@@ -10,11 +10,11 @@
 namespace vantor {
 namespace {
 
-constexpr unsigned mostDecoders = 2;
+constexpr unsigned mostDecoders = 4;
 
 } // namespace
 
-DecodeQueue::DecodeQueue(std::vector<Ref<Texture>> textures, Filter filter) {
+DecodeQueue::DecodeQueue(const std::vector<Ref<Texture>>& textures, const Filter& filter) {
     for (Texture* texture : textures) {
         if (places_.try_emplace(texture, textures_.size()).second)
             textures_.emplace_back(texture);

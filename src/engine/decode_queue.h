@@ -20,7 +20,7 @@ public:
     using Filter = std::function<Pixels(Pixels)>;
 
     /// Starts decoding at once, the first texture first. The filter runs on the decoders' threads too.
-    DecodeQueue(std::vector<Ref<Texture>> textures, Filter filter);
+    DecodeQueue(const std::vector<Ref<Texture>>& textures, const Filter& filter);
     DecodeQueue(const DecodeQueue&) = delete;
     DecodeQueue& operator=(const DecodeQueue&) = delete;
     /// Waits only for the pictures that are being decoded.
