@@ -10,6 +10,7 @@ using Clock = DesktopHost::Clock;
 
 constexpr std::chrono::seconds closingGrace{3};
 constexpr int minimisedSleepMs = 250;
+constexpr std::chrono::milliseconds lateReplyGrace{3};
 
 } // namespace
 
@@ -28,10 +29,15 @@ void GameLoop::turn() {
         return;
     }
 
-    // Waiting for the next step is waiting for replies, so a chain of requests is not paced by frames.
+    // Waiting for the next step is waiting for replies, so a chain of requests is not paced by frames. A
+    // frame that took longer than a step leaves no wait, and then a chain of quick replies gets a moment of
+    // its own.
+    const bool isLate = Clock::now() >= clock_.nextStep();
     do
         host_.deliver(clock_.nextStep());
     while (Clock::now() < clock_.nextStep());
+    if (isLate)
+        host_.finishRequests(Clock::now() + lateReplyGrace);
 
     handleEvents();
     for (int steps = clock_.takeDueSteps(Clock::now()); steps > 0; --steps)
