@@ -15,6 +15,28 @@ TEST(PosterPopularity, RisesEvery28Changes) {
         EXPECT_EQ(posterPopularity(changes), stars) << changes;
 }
 
+class PosterList : public GameTest {};
+
+TEST_F(PosterList, APosterTakenDownIsListedOnlyWhenAloneAtItsPlace) {
+    enterHouse({.fame = 1500});
+    const auto poster = [](int id, const char* place, int active) {
+        return format(R"({"d":"1","cc":0,"a":%d,"fi":"%s","t":"0","n":"%s","pi":"%d","lc":"0","p":"0",)"
+                      R"("fp":"0"})",
+                      active, place, place, id);
+    };
+    // At "abc" one hangs and one was taken down; "def" has only one taken down; "ghi" has two.
+    host.replyNext("getAllPosters.php", "[" + poster(1, "abc", 0) + "," + poster(2, "abc", 1) + "," +
+                                            poster(3, "def", 0) + "," + poster(4, "ghi", 0) + "," +
+                                            poster(5, "ghi", 0) + "]");
+    core().server_getAllPosters();
+    settle();
+    std::vector<int> listed;
+    for (const Poster* kept : core().posters)
+        listed.push_back(kept->posterId);
+    EXPECT_EQ(listed, (std::vector{2, 3}));
+    EXPECT_EQ(core().player->numPosters, 2);
+}
+
 class Posters : public BilingualGameTest {
 protected:
     static constexpr Point nextPlace{450, 150};

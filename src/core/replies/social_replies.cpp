@@ -16,14 +16,13 @@ Player* withUserId(const ObjectArray<Player>& stars, const EngineString& userId)
     return found == stars.end() ? nullptr : found->get();
 }
 
-/// A poster that was taken down is listed only while the star has no other at that place.
+/// A poster that was taken down is listed only while it is the star's only one at that place.
 void dropReplacedPosters(ObjectArray<Poster>& posters) {
-    for (size_t i = posters.size(); i-- > 0;) {
-        const Poster& poster = *posters[i];
-        const auto samePlace = [&](const Poster* other) { return other->placeId == poster.placeId; };
-        if (!poster.active && std::ranges::count_if(posters, samePlace) > 1)
-            posters.erase(posters.begin() + static_cast<std::ptrdiff_t>(i));
-    }
+    const ObjectArray<Poster> all = posters;
+    std::erase_if(posters, [&](const Poster* poster) {
+        const auto samePlace = [&](const Poster* other) { return other->placeId == poster->placeId; };
+        return !poster->active && std::ranges::count_if(all, samePlace) > 1;
+    });
 }
 
 } // namespace

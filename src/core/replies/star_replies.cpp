@@ -5,6 +5,7 @@
 #include "foundation/ui/build.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vantor {
 namespace {
@@ -110,7 +111,7 @@ bool AppCoreLayer::getPlayerLoadedData(const EngineString& reply) {
         house->testMenuHUDVaroVozovOn();
     }
     player->timestamp = star["timestamp"].number();
-    serverTimeOffset_ = Date::now() - star["now"].number();
+    serverTimeOffset_ = Date::now() - std::trunc(star["now"].number()); // whole seconds
 
     if (arrived(Awaited::player))
         isStartingUp ? startupPlayerLoadedFromServer() : foregroundPlayerLoadedFromServer();
