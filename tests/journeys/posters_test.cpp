@@ -3,10 +3,12 @@
 #include "support/game_test.h"
 
 #include <climits>
+#include <regex>
 
 namespace vantor::test {
 namespace {
 
+using testing::Contains;
 using testing::HasSubstr;
 
 TEST(PosterPopularity, RisesEvery28Changes) {
@@ -142,6 +144,32 @@ TEST_P(Posters, PlacesThatShrinkOrHoldNothingLeaveNoOverlay) {
     EXPECT_TRUE(shows("1/1"));
     EXPECT_EQ(spritesShowing("check_in_poster_empty.png").size(), 4u);
     EXPECT_FALSE(showsKey("Posters_Finding_Places"));
+}
+
+using PosterOwners = GameTest;
+
+TEST_F(PosterOwners, BelowTheFirstLevelAStarBearsItsName) {
+    enterHouse();
+    host.tamper = [](const Request& request, std::string& reply) {
+        if (request.script == "getPosterLocations.php")
+            reply = std::regex_replace(reply, std::regex(R"("fame":"\d+")"), R"("fame":"-5")");
+    };
+    tap("hud_icon_poster.png");
+    wait(0.2);
+    // The status bar names the star's own first level too.
+    EXPECT_THAT(textsOnScreen(), Contains(core().fameLevelName(0)).Times(testing::Gt(1)));
+}
+
+TEST_F(PosterOwners, RoyaltiesAreRaisedByNothingButPayTheirFameOnce) {
+    enterHouse();
+    EXPECT_FALSE(house().posterIncomeHUD);
+    const int fame = core().player->famePoints;
+    house().showPosterIncomeHUDWithFame(12345);
+    EXPECT_TRUE(shows("12,345"));
+    tap("Generic_Continue");
+    closeNewsAndPopUps();
+    EXPECT_FALSE(house().posterIncomeHUD);
+    EXPECT_EQ(askServer("getPlayer.php")[0]["fame"].integer(), fame + 12345);
 }
 
 } // namespace

@@ -47,6 +47,7 @@ bool PosterHUDLayer::init() {
 }
 
 void PosterHUDLayer::startup() {
+    requestsSent_ = 0; // a refresh keeps counting, so that one opening asks at most five times
     updatePosters();
     scheduleOnce(&PosterHUDLayer::timeOut, patienceSeconds);
 }
@@ -66,7 +67,6 @@ void PosterHUDLayer::askForPlaces() {
 }
 
 void PosterHUDLayer::updatePosters() {
-    requestsSent_ = 0;
     ready_ = false;
     unschedule(&PosterHUDLayer::postersMoveFinished);
     setClaimState(ClaimState::hidden);
