@@ -65,7 +65,7 @@ void PosterCreateHUDLayer::setupWithPlace(const PosterPlace& place) {
     setupIncentiveText();
     add(menuOf(button("shop_icon_cross.png", onPress([] { house().hidePosterCreateHUD(); }))).at(440, 283));
     for (int i = 0; i < posterDesigns; ++i)
-        designs_[i] = add(posterPicture(i + 1, star, Date::now()));
+        designs_[i] = add(posterPicture(i + 1, star, Date::now(), PosterShown::designing));
     arrangeDesigns(0);
 
     friendIcon_ = add(sprite("design_friend_icon.png").scale(0.6f).at(280, 83).z(controlsZ).visible(false));

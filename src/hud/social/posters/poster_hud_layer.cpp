@@ -137,7 +137,7 @@ void PosterHUDLayer::loadPlace(Node& page) {
 
 void PosterHUDLayer::addColumn(Node& page, int column, Poster& poster) {
     const float left = columnWidth * column;
-    page.add(posterPicture(poster.design, *poster.owner, poster.timestamp)
+    page.add(posterPicture(poster.design, *poster.owner, poster.timestamp, PosterShown::hanging)
                  .anchor(0, 0)
                  .at(left + 5, 50)
                  .z(50 - column));

@@ -7,24 +7,41 @@
 
 namespace vantor {
 
-Build<Sprite> posterPicture(int design, const Player& owner, double timestamp) {
+namespace {
+
+struct Layout {
+    Point figure;
+    Point name;
+    Point date;
+    float dateScale;
+};
+
+constexpr Layout hanging{{30, 7}, {70, 163}, {65, 146}, 0.75f};
+constexpr Layout designing{{27, 10}, {67, 163}, {63, 147}, 0.8f};
+
+} // namespace
+
+Build<Sprite> posterPicture(int design, const Player& owner, double timestamp, PosterShown shown) {
     constexpr int longestName = 9;
+    const Layout& layout = shown == PosterShown::hanging ? hanging : designing;
     const auto avatar = create<AvatarAnimSprite>();
     avatar->getChoicesFromPlayer(owner);
     const EngineString rank = core().fameLevelName(core().getFameLevelForPoints(owner.famePoints));
 
     return sprite(format("check_in_poster_%d.png", nearestDesign(design)))
-        .with(build(avatar).at(27, 10), sprite("check_in_poster_review.png").at(66, 90),
+        .with(build(avatar).at(layout.figure), sprite("check_in_poster_review.png").at(66, 90),
               build(make<TrueTypeLabel>(rank, "Arial-BoldMT", 13))
                   .fit(84)
                   .anchor(0.45f, 0.5f)
                   .rotation(-30)
                   .at(74, 25),
-              label(Font::small, AppCoreLayer::addDotsToString(owner.name, longestName)).fit(96).at(67, 163),
-              label(Font::body, Date::dateWithTimeStamp(timestamp).formatDDMMYYYY())
-                  .scale(0.75f)
+              label(Font::small, AppCoreLayer::addDotsToString(owner.name, longestName))
                   .fit(96)
-                  .at(65, 146));
+                  .at(layout.name),
+              label(Font::body, Date::dateWithTimeStamp(timestamp).formatDDMMYYYY())
+                  .scale(layout.dateScale)
+                  .fit(96)
+                  .at(layout.date));
 }
 
 } // namespace vantor

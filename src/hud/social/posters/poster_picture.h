@@ -6,6 +6,9 @@
 
 namespace vantor {
 
-Build<Sprite> posterPicture(int design, const Player& owner, double timestamp);
+/// The browser hangs posters, and the designer shows them a little differently while one is chosen.
+enum class PosterShown { hanging, designing };
+
+Build<Sprite> posterPicture(int design, const Player& owner, double timestamp, PosterShown shown);
 
 } // namespace vantor
