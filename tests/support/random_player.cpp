@@ -163,8 +163,9 @@ void RandomPlayer::act() {
     if (game_.host.holdAnswers && below(20) == 0) // the network comes back
         game_.host.holdAnswers = false;
 
-    // Out of the house it mostly knows the way back in, or it would spend its time naming stars.
-    if (core().currentScene == SceneId::start && below(2) == 0)
+    // Out of the house it mostly knows the way back in, or it would spend its time naming stars. One who
+    // keeps its stars leaves the list's edit mode as soon as a stray tap has brought it there.
+    if (core().currentScene == SceneId::start && (below(2) == 0 || (keepsStars_ && hasButton("Done"))))
         return stepHome(0);
 
     const int roll = below(100);
@@ -344,6 +345,9 @@ void RandomPlayer::stepHome(int round) {
     switch (core().currentScene) {
     case SceneId::start:
         // Its own star if the list has it, else another that the list keeps; a new one only on an empty list.
+        // In edit mode a tap on a star deletes it.
+        if (hasButton("Done"))
+            return game_.tap("Done");
         if (hasButton(starName_))
             return game_.tap(starName_);
         for (const Player* star : core().logins) {
@@ -352,10 +356,8 @@ void RandomPlayer::stepHome(int round) {
                 return game_.tap(starName_);
             }
         }
-        for (const char* step : {"Generic_Continue", "Done"}) {
-            if (hasButton(step))
-                return game_.tap(step);
-        }
+        if (hasButton("Generic_Continue"))
+            return game_.tap("Generic_Continue");
         if (hasButton("Intro_FirstPlay_Create"))
             return hasButton("friends_button_back.png") ? game_.tap("friends_button_back.png") : makeStar();
         return game_.wait(0.5);
@@ -385,13 +387,14 @@ void RandomPlayer::stepHome(int round) {
 
 void RandomPlayer::makeStar() {
     game_.tapAt({240, 214});
-    if (!Keyboard::sharedKeyboard().attachedField())
+    if (!Keyboard::sharedKeyboard().attachedField() || !game_.host.alerts.empty())
         return;
     for (int left = 40; left > 0; --left)
         Keyboard::sharedKeyboard().deleteBackward();
     starName_ = format("Rando %d", ++starsMade_);
     game_.type(starName_);
-    game_.tap("Intro_FirstPlay_Create");
+    if (game_.host.alerts.empty() && hasButton("Intro_FirstPlay_Create"))
+        game_.tap("Intro_FirstPlay_Create");
 }
 
 bool RandomPlayer::isSaved() const {
