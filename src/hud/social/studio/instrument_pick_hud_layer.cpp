@@ -30,8 +30,9 @@ void InstrumentPickHUDLayer::makeScreen() {
 
     boxes_->removeAllChildren();
     for (int index = 0; index < Song::instrumentCount; ++index) {
+        const int row = index / boxesPerRow;
         const float x = 86.0f * (index % boxesPerRow);
-        const float y = -73.0f * (index / boxesPerRow);
+        const float y = -73.0f * row;
         HouseItem& instrument = *song.getInstrumentAtIndex(index);
         const double practice = house().findInstrumentInHouse(instrument.plistIndex);
         instrument.practiceTime = practice;

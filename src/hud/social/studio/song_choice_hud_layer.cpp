@@ -15,6 +15,7 @@ std::vector<EngineString> namesIn(const std::string& file, const char* english, 
     const ObjectDictionary& entries = AppCoreLayer::getPlistDictionary(file);
     const char* key = core().language == Language::french ? french : english;
     std::vector<EngineString> names;
+    names.reserve(entries.count());
     for (int index = 0; index < entries.count(); ++index)
         names.push_back(entries.item(index).text(key));
     return names;

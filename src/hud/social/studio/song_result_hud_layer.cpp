@@ -4,6 +4,8 @@
 #include "foundation/platform/random.h"
 #include "world/house/house_scene_layer.h"
 
+#include <algorithm>
+
 namespace vantor {
 namespace {
 
