@@ -35,10 +35,10 @@ def docks():
         "band": (BLUE, things.band()),
         "instruments": (TEAL, things.instruments()),
     }
-    found = {f"hud_icon_{name}": icon(60, 60, tile(*face)) for name, face in tiles.items()}
-    # The visit dock's captions reach to the foot of the screen. The jam captions stand 7 points higher on
-    # their pictures than the exit's does, and all three pictures are short enough to lift "Superjam" clear.
-    found["hud_icon_exit"] = icon(60, 56, tile(*tiles["exit"]), scale=0.97)
+    # The docks' captions reach to the foot of the screen: the tiles are short enough to lift their
+    # descenders ("Shop", "Boutique", "Superjam") clear. The jam captions stand 7 points higher on their
+    # pictures than the others do.
+    found = {f"hud_icon_{name}": icon(60, 56, tile(*face), scale=0.97) for name, face in tiles.items()}
     for name, face in {"jam": tile(TEAL, things.jam()), "super_jam": tile(VIOLET, things.super_jam())}.items():
         found[f"hud_icon_{name}"] = icon(60, 70, face)
         found[f"hud_icon_{name}_2"] = icon(60, 70, unavailable(face))
