@@ -164,8 +164,13 @@ void SettingsHUDLayer::logoutButtonPressed() {
 }
 
 void SettingsHUDLayer::closeButtonPressed() {
+    const bool emailChanged = emailChanged_;
     payOut();
     house().hideSettingsHUD();
+    if (emailChanged) {
+        house().updateStatusHUDForPlayer(*core().player);
+        core().checkProfileAgainstObjectives(ProfileEvent::retest);
+    }
 }
 
 } // namespace vantor

@@ -69,20 +69,23 @@ void NewsHUDLayer::newsMenuSetupForIndex(int offset) {
 }
 
 Build<Node> NewsHUDLayer::row(NewsItem* item) {
+    const std::pair<const char*, int> rewards[]{{"icon_coin.png", item->coins},
+                                                {"icon_dollar.png", item->dollars},
+                                                {"fame_star.png", item->famePoints}};
+    // Three rewards at the usual spacing would run off the right edge: they close up and move left.
+    const bool allThree = std::ranges::all_of(rewards, [](const auto& reward) { return reward.second > 0; });
     auto row = group().with(
         sprite(iconFor(item->type)).at(20, 53),
-        label(Font::small, item->title).fit(250).anchor(0, 0.5f).at(50, 55),
-        plainLabel(item->message, 13, {300, 50}, TextAlignment::left).anchor(0, 0.5f).at(20, 15));
+        label(Font::small, item->title).fit(allThree ? 210 : 250).anchor(0, 0.5f).at(50, 55),
+        plainLabel(item->message, 13, {300, 50}, TextAlignment::left).anchor(0, 0.5f).at(20, 20));
 
-    float x = 320;
-    for (const auto& [icon, amount] : {std::pair{"icon_coin.png", item->coins},
-                                       {"icon_dollar.png", item->dollars},
-                                       {"fame_star.png", item->famePoints}}) {
+    float x = allThree ? 280 : 320;
+    for (const auto& [icon, amount] : rewards) {
         if (amount <= 0)
             continue;
         row.with(sprite(icon).at(x, 55),
                  label(Font::small, format("%d", amount)).fit(38).anchor(0, 0.5f).at(x + 17, 55));
-        x += 70;
+        x += allThree ? 55 : 70;
     }
 
     if (item->hasReward() && item->collected)
