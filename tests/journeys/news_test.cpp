@@ -44,6 +44,12 @@ TEST_P(News, IsCollectedSinglyAndAllAtOnce) {
                   "," + entry("Four", "10"));
     comeBackTo(0, 100);
     picture("news");
+    // "Two" pays coins, dollars and fame: all three stay inside the screen.
+    ASSERT_TRUE(showsPicture("fame_star.png"));
+    for (const Sprite* star : spritesShowing("fame_star.png")) {
+        const Rect box = screenBox(*star);
+        EXPECT_LE(box.x + box.width, 470);
+    }
     tap("Look");
     answerAlert(AlertId::newsLink, confirmButton);
     EXPECT_THAT(host.calls, testing::Contains("param link https://example.org"));
