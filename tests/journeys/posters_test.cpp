@@ -137,6 +137,13 @@ TEST_P(Posters, PlacesThatShrinkOrHoldNothingLeaveNoOverlay) {
     tap("shop_icon_cross.png");
 
     openBrowser();
+    // A refresh after a placement may still ask four more times before it gives up.
+    tap("Posters_Claim");
+    host.replyNext("getPosterLocations.php", "{}", 4);
+    putUp();
+    EXPECT_TRUE(host.alerts.empty());
+    EXPECT_TRUE(showsPicture("check_in_unable.png"));
+
     tapAt({30, 150});
     tap("Posters_Claim");
     host.replyNext("getPosterLocations.php", R"({"bare":[]})");

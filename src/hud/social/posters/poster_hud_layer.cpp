@@ -47,7 +47,7 @@ bool PosterHUDLayer::init() {
 }
 
 void PosterHUDLayer::startup() {
-    requestsSent_ = 0; // a refresh keeps counting, so that one opening asks at most five times
+    requestsSent_ = 1; // only the opening starts the count; a refresh neither resets nor adds to it
     updatePosters();
     scheduleOnce(&PosterHUDLayer::timeOut, patienceSeconds);
 }
@@ -61,7 +61,6 @@ void PosterHUDLayer::requestsDropped() {
 // Finding places
 
 void PosterHUDLayer::askForPlaces() {
-    ++requestsSent_;
     const LocationService& location = LocationService::sharedInstance();
     core().getPlacesList(location.getLatitude(), location.getLongitude());
 }
@@ -77,6 +76,7 @@ void PosterHUDLayer::updatePosters() {
 
 bool PosterHUDLayer::checkRecievedPlaces() {
     if (core().placeIds.empty() && requestsSent_ < mostRequests) {
+        ++requestsSent_;
         askForPlaces();
         return false;
     }
