@@ -2,6 +2,7 @@
 #include "support/friends_test.h"
 
 #include "engine/text_field.h"
+#include "foundation/ui/easy_text_field.h"
 #include "world/map/tile_map_layer.h"
 
 namespace vantor::test {
@@ -32,7 +33,13 @@ TEST_P(Friendship, TwoStarsMeetByCodeAndJam) {
     EXPECT_TRUE(showsKey("Friends_FriendsCodeUsed"));
     EXPECT_TRUE(shows("ROXY"));
     picture("friend-code");
+    host.holdAnswers = true;
     enterCode("Ada1");
+    EXPECT_THAT(visible<EasyTextField>(), testing::IsEmpty()) << "the field goes while the code is saved";
+    tapAt({240, 183});
+    EXPECT_FALSE(Keyboard::sharedKeyboard().attachedField());
+    host.holdAnswers = false;
+    settle();
     EXPECT_EQ(timesAsked("setFriendCode.php"), 2);
     tap("Friends_AddFriend");
     EXPECT_TRUE(shows(text("Friends_YourFriendCodeIs") + " Ada1"));

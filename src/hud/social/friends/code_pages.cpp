@@ -83,7 +83,7 @@ void FriendsHUDLayer::useFCButtonPressed() {
 void FriendsHUDLayer::addFCButtonPressed() {
     if (!allowCode())
         return;
-    codeField_->resignFirstResponder();
+    showCodeField(false);
     core().server_setUserFriendCode(codeField_->getText());
     house().showLoadingWithString(text("Friends_SettingFriendCode"));
 }

@@ -88,11 +88,17 @@ void FriendsHUDLayer::turnPage(int direction) {
 }
 
 void FriendsHUDLayer::updateCodeField() {
-    const bool shown =
-        isActive() && (mode_ == FriendsScreenMode::setCode || mode_ == FriendsScreenMode::useCode);
+    showCodeField(isActive() && (mode_ == FriendsScreenMode::setCode || mode_ == FriendsScreenMode::useCode));
+}
+
+void FriendsHUDLayer::showCodeField(bool shown) {
     codeField_->setVisible(shown);
-    if (!shown)
+    if (shown) {
+        codeField_->enableTouch();
+    } else {
+        codeField_->disableTouch();
         codeField_->resignFirstResponder();
+    }
 }
 
 void FriendsHUDLayer::showLoadingFor(const char* doingKey, const EngineString& name) {

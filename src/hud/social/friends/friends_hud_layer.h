@@ -42,6 +42,7 @@ private:
     bool hasPageAt(int index) const;
     void turnPage(int direction);
     void updateCodeField();
+    void showCodeField(bool shown);
     static void showLoadingFor(const char* doingKey, const EngineString& name);
 
     // The list (list_page.cpp)
