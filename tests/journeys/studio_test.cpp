@@ -221,7 +221,7 @@ TEST_P(Studio, AFriendsHistoryTurnsRoundHerSongsWithTheirBandsAndBadges) {
 /// One mastered instrument and no band: the song's rewards, however the screen goes.
 class StudioAlone : public Studio {
 protected:
-    void recordAlone() {
+    void startRecordingAlone() {
         enterHouse();
         core().increaseFamePoints(core().fameLevelAt(9).fame);
         ownInstruments(1, masteredSeconds);
@@ -231,18 +231,22 @@ protected:
         tap("shop_icon_tick.png");
         chooseTheGuitar();
         tap("Menu_Studio_Record");
+    }
+    void recordAlone() {
+        startRecordingAlone();
         wait(11);
         ASSERT_TRUE(showsKey("SongResults_Title"));
         song = house().studioSong;
         startCoins = askServer("getPlayer.php")[0]["coins"].integer();
     }
 
-    static std::string salesShown() {
+    static std::string shownStartingWith(const std::string& start) {
         for (const std::string& shown : textsOnScreen())
-            if (shown.starts_with(text("SongResults_Units")))
+            if (shown.starts_with(start))
                 return shown;
         return {};
     }
+    static std::string salesShown() { return shownStartingWith(text("SongResults_Units")); }
     int coinsOnServer() { return askServer("getPlayer.php")[0]["coins"].integer(); }
     int songsOnServer() {
         return static_cast<int>(
@@ -275,6 +279,17 @@ TEST_P(StudioAlone, TheBackKeyAndTheBackgroundLeaveTheResultsGoingAndTheTickPays
     settle();
     EXPECT_EQ(songsOnServer(), 1);
     EXPECT_EQ(coinsOnServer(), core().player->coins);
+}
+
+TEST_P(StudioAlone, TheRecordingGoesOnBeneathAPopUp) {
+    startRecordingAlone();
+    ASSERT_NE(shownStartingWith(text("SongRecording_Instrument") + " 1:"), "");
+    house().showPosterIncomeHUDWithFame(1);
+    wait(5);
+    tap("Generic_Continue");
+    wait(0.2);
+    EXPECT_NE(shownStartingWith(text("SongRecording_BandMember")), "") << describeScreen();
+    EXPECT_TRUE(showsKey("SongRecording_Title"));
 }
 
 TEST_P(StudioAlone, AConnectionThatFailsOnceDuringTheRecordingIsToldAndLosesNothing) {

@@ -87,7 +87,9 @@ void SongResultHUDLayer::stopEngine() {
     unschedule(&SongResultHUDLayer::engineUpdate);
 }
 
-/// Each phase counts its own steps, so a pop-up over the screen only holds it up.
+/// A pop-up over the recording does not hold it up: the recording goes on beneath and shows further on
+/// when the pop-up closes. The sales count their own steps, so the first one, which sets the best chart
+/// position, is never passed over.
 void SongResultHUDLayer::engineUpdate() {
     ++ticks_;
     if (!isActive())
@@ -101,7 +103,7 @@ void SongResultHUDLayer::engineUpdate() {
 // Recording
 
 void SongResultHUDLayer::recordingStep() {
-    const int tick = ++recordingTicks_;
+    const int tick = ticks_;
     updateRecordingBar(tick);
     if (tick < completeTick && tick % ticksPerNote == 0)
         addRandomNote();

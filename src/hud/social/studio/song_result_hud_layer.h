@@ -46,8 +46,8 @@ private:
     std::optional<SalesCurve> curve_;
     bool paid_ = false;
     bool running_ = false;
+    /// Since the tick was started, covered or not.
     int ticks_ = 0;
-    int recordingTicks_ = 0;
     int instrumentShown_ = -1;
     int bandMemberShown_ = 0;
 
