@@ -128,13 +128,20 @@ TEST_P(Posters, TheListShowsTwoAtATime) {
     EXPECT_EQ(spritesShowing("position_1.png").size(), 1u);
 }
 
-TEST_P(Posters, PlacesThatShrinkOrHoldNothingLeaveNoOverlay) {
+TEST_P(Posters, EmptyRepliesAreToldAndPlacesThatShrinkOrHoldNothingLeaveNoOverlay) {
     enterHouse();
     host.replyNext("getPosterLocations.php", "{}", 5);
     openBrowser();
-    EXPECT_EQ(answerAlert().message, text("Posters_Location_Error"));
-    EXPECT_FALSE(showsKey("Posters_Finding_Places"));
+    const ShownAlert error = answerAlert();
+    EXPECT_EQ(error.title, "Error");
+    EXPECT_EQ(error.message, text("Posters_Location_Error"));
+    EXPECT_THAT(error.buttons, testing::ElementsAre("Ok"));
+    EXPECT_TRUE(showsKey("Posters_Finding_Places"));
+    wait(30);
+    EXPECT_EQ(answerAlert().message, text("Posters_Location_Timeout")) << "the wait is still timed";
     tap("shop_icon_cross.png");
+    EXPECT_FALSE(showsKey("Posters_Finding_Places"));
+    EXPECT_FALSE(house().posterHUD);
 
     openBrowser();
     // A refresh after a placement may still ask four more times before it gives up.

@@ -19,9 +19,12 @@ Build<Node> emptyPage(const char* backdrop) {
                               sprite("check_in_billboard.png").anchor(0, 0).at(0, 34));
 }
 
+/// The browser and its waiting box stay as they are: the close button is still in reach, and places that
+/// come later are still shown.
 void reportError(const char* messageKey) {
-    house().hideLoading();
-    notice("Generic_Error_Title", text(messageKey));
+    const Ref<AlertView> alert = make<AlertView>();
+    alert->initWithTitleTextandButtons("Error", text(messageKey), "Ok");
+    alert->showAlertView();
 }
 
 } // namespace
@@ -75,15 +78,17 @@ void PosterHUDLayer::updatePosters() {
 }
 
 bool PosterHUDLayer::checkRecievedPlaces() {
-    if (core().placeIds.empty() && requestsSent_ < mostRequests) {
+    if (!core().placeIds.empty()) {
+        unschedule(&PosterHUDLayer::timeOut);
+        return true;
+    }
+    if (requestsSent_ < mostRequests) {
         ++requestsSent_;
         askForPlaces();
-        return false;
-    }
-    unschedule(&PosterHUDLayer::timeOut);
-    if (core().placeIds.empty())
+    } else {
         reportError("Posters_Location_Error");
-    return !core().placeIds.empty();
+    }
+    return false;
 }
 
 void PosterHUDLayer::timeOut() {
@@ -137,7 +142,7 @@ void PosterHUDLayer::loadPlace(Node& page) {
 
 void PosterHUDLayer::addColumn(Node& page, int column, Poster& poster) {
     const float left = columnWidth * column;
-    page.add(posterPicture(poster.design, *poster.owner, poster.timestamp, PosterShown::hanging)
+    page.add(posterPicture(poster.design, *poster.owner, poster.timestamp, PosterShown::hanging, column)
                  .anchor(0, 0)
                  .at(left + 5, 50)
                  .z(50 - column));

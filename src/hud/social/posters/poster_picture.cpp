@@ -21,9 +21,14 @@ constexpr Layout designing{{27, 10}, {67, 163}, {63, 147}, 0.8f};
 
 } // namespace
 
-Build<Sprite> posterPicture(int design, const Player& owner, double timestamp, PosterShown shown) {
+Build<Sprite> posterPicture(int design, const Player& owner, double timestamp, PosterShown shown,
+                            int column) {
     constexpr int longestName = 9;
+    // The dates along the billboard stand 114 points apart, while the posters stand 112 apart.
+    constexpr float dateDriftPerColumn = 2;
     const Layout& layout = shown == PosterShown::hanging ? hanging : designing;
+    const Point date =
+        layout.date + Point{shown == PosterShown::hanging ? dateDriftPerColumn * column : 0, 0};
     const auto avatar = create<AvatarAnimSprite>();
     avatar->getChoicesFromPlayer(owner);
     const EngineString rank = core().fameLevelName(core().getFameLevelForPoints(owner.famePoints));
@@ -41,7 +46,7 @@ Build<Sprite> posterPicture(int design, const Player& owner, double timestamp, P
               label(Font::body, Date::dateWithTimeStamp(timestamp).formatDDMMYYYY())
                   .scale(layout.dateScale)
                   .fit(96)
-                  .at(layout.date));
+                  .at(date));
 }
 
 } // namespace vantor

@@ -9,6 +9,8 @@ namespace vantor {
 /// The browser hangs posters, and the designer shows them a little differently while one is chosen.
 enum class PosterShown { hanging, designing };
 
-Build<Sprite> posterPicture(int design, const Player& owner, double timestamp, PosterShown shown);
+/// `column` is where a hanging poster stands in the browser, counted from 0.
+Build<Sprite> posterPicture(int design, const Player& owner, double timestamp, PosterShown shown,
+                            int column = 0);
 
 } // namespace vantor
