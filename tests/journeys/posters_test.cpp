@@ -1,4 +1,5 @@
 // Putting posters up at the places nearby.
+#include "hud/social/posters/poster_create_hud_layer.h"
 #include "hud/social/posters/poster_rules.h"
 #include "support/game_test.h"
 
@@ -73,6 +74,13 @@ TEST_P(Posters, OneIsPlacedPushedDownByAnotherStarAndReclaimed) {
     tap("design_friend_icon.png");
     picture("poster-designer");
     touch(nextDesign); // placing while it turns takes the design that is coming to the centre
+    wait(0.125);
+    const Node* designer = house().posterCreateHUD.get();
+    const std::vector<Sprite*> firstDesigns = spritesShowing("check_in_poster_1.png");
+    const auto backOne = std::ranges::find(firstDesigns, designer, &Sprite::parent);
+    ASSERT_NE(backOne, firstDesigns.end());
+    EXPECT_THAT(screenBox(**backOne).centre().x, testing::AllOf(testing::Gt(150), testing::Lt(330)))
+        << "the design from the hidden slot glides round like the others";
     putUp();
     EXPECT_THAT(lastBody("setPoster.php"), HasSubstr(R"("design":"6", "add_friend":"1")"));
     EXPECT_TRUE(showsPicture("check_in_unable.png"));
@@ -109,6 +117,7 @@ TEST_P(Posters, TheListShowsTwoAtATime) {
     EXPECT_TRUE(showsKey("Posters_View_All_Help"));
     tap("shop_icon_cross.png");
     tap("Posters_Claim");
+    EXPECT_FALSE(hasButton("Posters_Claim")) << "the claim has started";
     tap("shop_icon_cross.png");
     EXPECT_FALSE(showsKey("Posters_Finding_Places"));
 

@@ -31,27 +31,17 @@ constexpr float turnSeconds = 0.25f;
 constexpr float swipeDistance = 5;
 constexpr int controlsZ = 99;
 
-/// Words, icons and amounts one after another, from the bubble's left edge.
-template <class... Pieces>
-Build<Node> sentence(float y, Pieces... pieces) {
-    auto line = group().at(96, y);
-    float x = 0;
-    for (Node* piece : {static_cast<Node*>(pieces.get())...}) {
-        piece->setAnchor({0, 0.5f});
-        piece->setPosition({x, 0});
-        x += piece->boundingBox().width + 4;
-        line->addChild(piece);
-    }
-    constexpr float room = 312;
-    return line.scale(std::min(1.0f, room / x));
-}
-
-Build<BitmapLabel> words(const char* key) {
-    return label(Font::small, text(key));
+Build<BitmapLabel> words(const std::string& shown) {
+    return label(Font::small, shown).anchor(0, 0.5f);
 }
 
 Build<BitmapLabel> amount(int value) {
-    return label(Font::small, format("%d", value));
+    return words(format("%d", value));
+}
+
+/// Where a piece of the reward lines begins when it stands `gap` points after the end of `before`.
+float after(const Node& before, float gap) {
+    return before.position().x + before.boundingBox().width + gap;
 }
 
 } // namespace
@@ -63,7 +53,8 @@ void PosterCreateHUDLayer::setupWithPlace(const PosterPlace& place) {
 
     add(sprite("design_background.png").anchor(0, 0));
     setupIncentiveText();
-    add(menuOf(button("shop_icon_cross.png", onPress([] { house().hidePosterCreateHUD(); }))).at(440, 283));
+    add(menuOf(button("shop_icon_cross.png", onPress(&PosterCreateHUDLayer::closeButtonPressed)))
+            .at(440, 283));
     for (int i = 0; i < posterDesigns; ++i)
         designs_[i] = add(posterPicture(i + 1, star, Date::now(), PosterShown::designing));
     arrangeDesigns(0);
@@ -85,11 +76,17 @@ void PosterCreateHUDLayer::setupWithPlace(const PosterPlace& place) {
 void PosterCreateHUDLayer::setupIncentiveText() {
     add(sprite("design_bubble.png").at(245, 280));
     add(sprite("objective_PA.png").at(40, 285));
-    add(sentence(292, words("Posters_Create_Incentive_One"), sprite("icon_coin.png").scale(0.8f),
-                 amount(reward_.coins), words("Posters_Create_Incentive_Two"),
-                 sprite("practice_icon_star.png"), amount(reward_.fame)));
-    add(sentence(272, words("Posters_Create_24_One"), sprite("practice_icon_star.png"),
-                 amount(reward_.dailyFame)));
+
+    const Node* earns = add(words(format("%s ", text("Posters_Create_Incentive_One"))).at(96, 292));
+    const Node* coin = add(sprite("icon_coin.png").scale(0.8f).at(after(*earns, 20), 295));
+    const Node* coins = add(amount(reward_.coins).anchor(0.505f, 0.5f).at(coin->position().x + 20, 292));
+    const Node* also = add(words(text("Posters_Create_Incentive_Two")).at(after(*coins, 8), 292));
+    const Node* star = add(sprite("practice_icon_star.png").at(after(*also, 14), 295));
+    add(amount(reward_.fame).at(star->position().x + 10, 292));
+
+    const Node* daily = add(words(text("Posters_Create_24_One")).at(96, 272));
+    const Node* dailyStar = add(sprite("practice_icon_star.png").at(after(*daily, 12), 276));
+    add(amount(reward_.dailyFame).at(dailyStar->position().x + 12, 272));
 }
 
 void PosterCreateHUDLayer::makeFriendToggle() {
@@ -124,11 +121,10 @@ void PosterCreateHUDLayer::arrangeDesigns(float seconds) {
         const int number = (offset_ + i) % posterDesigns;
         const DesignSlot& slot = slots[number];
         Sprite& design = *designs_[i];
-        const bool glides = seconds > 0 && design.isVisible(); // the hidden one comes round the back
         design.stopAllActions();
         design.setZOrder(slot.zOrder);
         design.setVisible(number != hiddenSlot);
-        if (glides) {
+        if (seconds > 0) {
             design.runAction(
                 act::spawn(act::moveTo(seconds, {slot.x, 150}), act::scaleTo(seconds, slot.scale)));
         } else {
@@ -158,18 +154,28 @@ void PosterCreateHUDLayer::touchMoved(const Touch& touch) {
 
 // Putting it up
 
+void PosterCreateHUDLayer::closeButtonPressed() {
+    if (PosterHUDLayer* browser = house().posterHUD)
+        browser->changePlace();
+    house().hidePosterCreateHUD();
+}
+
 void PosterCreateHUDLayer::claimButtonPressed() {
+    // A reward this large is not paid, wherever the poster goes up.
+    constexpr int mostPaid = 9999;
+    const int coins = reward_.coins <= mostPaid ? reward_.coins : 0;
+    const int fame = reward_.fame <= mostPaid ? reward_.fame : 0;
     PosterHUDLayer& browser = *house().posterHUD;
-    browser.gains.coins += reward_.coins;
-    browser.gains.fame += reward_.fame;
+    browser.gains.coins += coins;
+    browser.gains.fame += fame;
     ++browser.gains.posters;
     setPoster();
     browser.updatePosters();
     house().hidePosterCreateHUD();
 
     // Last, so that a level-up comes over the browser and not over a designer that is about to go.
-    core().givePlayerCoins(reward_.coins);
-    core().increaseFamePoints(reward_.fame);
+    core().givePlayerCoins(coins);
+    core().increaseFamePoints(fame);
 }
 
 void PosterCreateHUDLayer::setPoster() const {

@@ -21,6 +21,8 @@ private:
     void turn(int direction);
     void arrangeDesigns(float seconds);
     void scrollMoveFinished();
+    /// The browser shows its place again, as it would after a turn.
+    void closeButtonPressed();
     void claimButtonPressed();
     void setPoster() const;
 

@@ -204,9 +204,10 @@ void PosterHUDLayer::touchMoved(const Touch& touch) {
 }
 
 void PosterHUDLayer::claimButtonPressed() {
-    if (claimState_ == ClaimState::claim)
-        return house().showPosterCreateHUD(place_);
+    const ClaimState claimed = claimState_;
     setClaimState(ClaimState::hidden);
+    if (claimed == ClaimState::claim)
+        return house().showPosterCreateHUD(place_);
     core().server_ReclaimPoster(place_.posters[ownColumn()]->posterId);
 }
 
