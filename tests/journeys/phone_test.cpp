@@ -46,6 +46,7 @@ private:
 class Phone : public BilingualGameTest {
 protected:
     static constexpr Point numberField{230, 184};
+    static constexpr Point helpIcon{40, 285};
     /// Once the typed letters have flown in, a tap beside the field stops its blinking.
     void putKeyboardAway() {
         wait(0.6);
@@ -93,6 +94,10 @@ TEST_P(Phone, ANumberIsConfirmedAndTheWindowChanged) {
 
     tap("SPS_SetupPhoneButton");
     tapAt({70, 184});
+    tapAt(helpIcon);
+    EXPECT_TRUE(house().helpHUD) << "over the country picker";
+    tap("shop_icon_cross.png");
+    tapAt({70, 184});
     tap("France");
     picture("phone-country");
     tap("SPS_DateConfirmButton");
@@ -112,6 +117,8 @@ TEST_P(Phone, ANumberIsConfirmedAndTheWindowChanged) {
     picture("phone");
 
     tap("21:00");
+    tapAt(helpIcon);
+    EXPECT_FALSE(house().helpHUD) << "over the time picker";
     tap("arrow_down.png");
     tap("arrow_down.png");
     tap("11");

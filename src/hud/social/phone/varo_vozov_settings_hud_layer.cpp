@@ -23,7 +23,11 @@ Build<BitmapLabel> statusLine(const std::string& words) {
 bool VaroVozovSettingsHUDLayer::init() {
     addBackground();
     titleLabel_ = addTitle("", 309, 0.9f);
-    add(menuOf(button("hud_icon_help.png", onPagePress(&Self::questionButtonPressed))).at(40, 285));
+    const auto help = [this, press = onPress(&Self::questionButtonPressed)] {
+        if (!isTimePickerOpen())
+            press();
+    };
+    add(menuOf(button("hud_icon_help.png", help)).at(40, 285));
     pageContainer_ = add(group());
 
     phoneField_ = addField(phoneNumber, {230, 190}, "SPS_PhonePlaceholder", 12, 146);
@@ -114,6 +118,11 @@ void VaroVozovSettingsHUDLayer::showPicker(ListPicker::Entries first, ListPicker
 void VaroVozovSettingsHUDLayer::hidePicker() {
     discard(picker_);
     showControls();
+}
+
+/// Times are picked only on the main page, and countries only on the phone-entry page.
+bool VaroVozovSettingsHUDLayer::isTimePickerOpen() const {
+    return picker_ && page_ == Page::main;
 }
 
 void VaroVozovSettingsHUDLayer::waitFor(const char* loadingKey) {

@@ -56,6 +56,7 @@ private:
     void showControls();
     void showPicker(ListPicker::Entries first, ListPicker::Entries second, Handler confirm);
     void hidePicker();
+    bool isTimePickerOpen() const;
     void waitFor(const char* loadingKey);
     void replyArrived();
     bool isVaroVozovActive() const;
