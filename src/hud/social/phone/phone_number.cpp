@@ -80,7 +80,8 @@ void VaroVozovSettingsHUDLayer::setupForPhoneEntry() {
     page.add(caption(text("SPS_EnterPhoneNumberNumber")).at(152, 205));
     page.add(caption("(0)").scale(1.1f).at(130, 181));
     page.add(
-        menuOf(smallButton(text("SPS_EnterPhoneButton"), onPagePress(&Self::phoneEntryConfirmButtonPressed)))
+        menuOf(smallButton(text("SPS_EnterPhoneButton"), onPagePress(&Self::phoneEntryConfirmButtonPressed),
+                           "button_green.png", {0.8f, 19}))
             .at(397, 190));
 }
 

@@ -104,8 +104,8 @@ Handler VaroVozovSettingsHUDLayer::onPagePress(void (Self::*handler)()) {
 }
 
 Build<MenuItem> VaroVozovSettingsHUDLayer::smallButton(const std::string& caption, Handler handler,
-                                                       const char* picture) {
-    return button(picture, std::move(handler)).scale(0.7f).with(buttonCaption(caption, {0.8f, 22}));
+                                                       const char* picture, Caption place) {
+    return button(picture, std::move(handler)).scale(0.7f).with(buttonCaption(caption, place));
 }
 
 void VaroVozovSettingsHUDLayer::showPicker(ListPicker::Entries first, ListPicker::Entries second,

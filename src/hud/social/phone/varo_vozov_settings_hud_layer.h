@@ -52,7 +52,7 @@ private:
     Handler onPagePress(Handler handler);
     Handler onPagePress(void (Self::*handler)());
     static Build<MenuItem> smallButton(const std::string& caption, Handler handler,
-                                       const char* picture = "button_green.png");
+                                       const char* picture = "button_green.png", Caption place = {0.8f, 22});
     void showControls();
     void showPicker(ListPicker::Entries first, ListPicker::Entries second, Handler confirm);
     void hidePicker();
