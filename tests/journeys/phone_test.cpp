@@ -14,6 +14,7 @@ TEST(ContactWindow, CoversThreeHoursOrTheWholeDay) {
     EXPECT_EQ(faultOf({36, 48}), WindowFault::none);
     EXPECT_EQ(faultOf({36, 36}), WindowFault::none);
     EXPECT_EQ(faultOf({36, 35}), WindowFault::endsBeforeItStarts);
+    EXPECT_EQ(faultOf({36, 37}, 0), WindowFault::none) << "no least span while the phone cannot call";
 }
 
 /// Every line that the game logs while it lives, as with --verbose.
@@ -135,6 +136,25 @@ TEST_P(Phone, ANumberIsConfirmedAndTheWindowChanged) {
     answerAlert(AlertId::removePhoneNumber, confirmButton);
     EXPECT_TRUE(showsKey("SPS_PhoneNumberNone"));
     EXPECT_EQ(stored()["sp_phoneNumber"].text(), "");
+}
+
+TEST_P(Phone, AStoredWindowThatCannotBeKeptIsToldEachTimeTheMainPageIsBuilt) {
+    // 21:00 to 11:00 here, an hour ahead of the server.
+    askServer("spm_changeTimes.php", R"({"timeStart":"80", "timeEnd":"40"})");
+    tap("shop_icon_tick.png");
+    tap("hud_icon_phone.png");
+    for (const char* edge : {"start", "end"})
+        EXPECT_EQ(answerAlert().message, text("SPS_DateOrderError")) << edge;
+    EXPECT_FALSE(hasButton("21:00"));
+    EXPECT_FALSE(hasButton("11:00"));
+    picture("phone-window-reversed");
+
+    tap("switch_off.png");
+    std::vector<std::string> told;
+    while (!host.alerts.empty())
+        told.push_back(answerAlert().message);
+    EXPECT_THAT(told, testing::ElementsAre(text("SPS_DateOrderError"), text("SPS_DateOrderError"),
+                                           text("SPS_PhoneTurnedOnAlert_Message")));
 }
 
 TEST_P(Phone, APackageIsBoughtForAConfirmedNumber) {

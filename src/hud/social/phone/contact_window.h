@@ -11,12 +11,12 @@ inline constexpr ContactWindow firstContactWindow{9 * quartersPerHour, 21 * quar
 
 enum class WindowFault { none, endsBeforeItStarts, tooShort };
 
-/// A window that ends when it starts covers the whole day.
-constexpr WindowFault faultOf(ContactWindow window) {
+/// A window that ends when it starts covers the whole day. No least span is asked for below 1 hour.
+constexpr WindowFault faultOf(ContactWindow window, int leastHours = minimumSpanHours) {
     const int span = window.end - window.start;
     if (span < 0)
         return WindowFault::endsBeforeItStarts;
-    return span > 0 && span < minimumSpanHours * quartersPerHour ? WindowFault::tooShort : WindowFault::none;
+    return span > 0 && span < leastHours * quartersPerHour ? WindowFault::tooShort : WindowFault::none;
 }
 
 inline EngineString timeOfDay(int quarterHour) {

@@ -13,13 +13,34 @@ void VaroVozovSettingsHUDLayer::addContactWindow(Node& page) {
     page.add(label(Font::small, text("SPS_ContactTimeFrom")).anchor(0, 1).at(70, 52));
     page.add(label(Font::small, text("SPS_ContactTimeUntil")).anchor(0, 1).at(250, 52));
 
-    const auto timeButton = [this](int ContactWindow::*edge) {
-        return smallButton(timeOfDay(window_.*edge), onPagePress([=, this] { showDatePicker(edge); }));
+    // The window is checked as a new choice would be, so that the player hears of a window that cannot be
+    // kept; a side that fails shows no time.
+    const bool startHolds = windowEdgeSelected(&ContactWindow::start, window_.start);
+    const bool endHolds = windowEdgeSelected(&ContactWindow::end, window_.end);
+    const auto timeButton = [this](int ContactWindow::*edge, bool holds) {
+        return smallButton(holds ? timeOfDay(window_.*edge) : EngineString(),
+                           onPagePress([=, this] { showDatePicker(edge); }));
     };
-    page.add(menuOf(timeButton(&ContactWindow::start), timeButton(&ContactWindow::end))
+    page.add(menuOf(timeButton(&ContactWindow::start, startHolds), timeButton(&ContactWindow::end, endHolds))
                  .row(48)
                  .colour(isVaroVozovActive() ? colours::white : colours::grey)
                  .at(263, 44));
+}
+
+bool VaroVozovSettingsHUDLayer::windowEdgeSelected(int ContactWindow::*edge, int quarterHour) {
+    ContactWindow chosen = window_;
+    chosen.*edge = quarterHour;
+    switch (faultOf(chosen, isVaroVozovActive() ? minimumSpanHours : 0)) {
+    case WindowFault::endsBeforeItStarts:
+        notice("Generic_Error_Title", text("SPS_DateOrderError"));
+        return false;
+    case WindowFault::tooShort:
+        notice("SPS_TimeWindowAlert_Title", text("SPS_TimeWindowAlert_Message"));
+        return false;
+    case WindowFault::none: break;
+    }
+    window_ = chosen;
+    return true;
 }
 
 void VaroVozovSettingsHUDLayer::showDatePicker(int ContactWindow::*edge) {
@@ -33,16 +54,8 @@ void VaroVozovSettingsHUDLayer::showDatePicker(int ContactWindow::*edge) {
 }
 
 void VaroVozovSettingsHUDLayer::newDatesChosen(int ContactWindow::*edge) {
-    ContactWindow chosen = window_;
-    chosen.*edge = picker_->firstSelection() * quartersPerHour + picker_->secondSelection();
-    switch (faultOf(chosen)) {
-    case WindowFault::endsBeforeItStarts: return notice("Generic_Error_Title", text("SPS_DateOrderError"));
-    case WindowFault::tooShort:
-        return notice("SPS_TimeWindowAlert_Title", text("SPS_TimeWindowAlert_Message"));
-    case WindowFault::none: break;
-    }
-
-    window_ = chosen;
+    if (!windowEdgeSelected(edge, picker_->firstSelection() * quartersPerHour + picker_->secondSelection()))
+        return;
     setupForMainScreen();
     waitFor("SPS_Loading_ChangingTimes");
     core().server_spmChangeTime(AppCoreLayer::getUniversalDateIndexesWithIndex1(window_));

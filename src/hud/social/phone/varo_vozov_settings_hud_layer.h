@@ -69,6 +69,8 @@ private:
 
     // The contact window (phone_times.cpp)
     void addContactWindow(Node& page);
+    /// Takes the new start or end, or tells the player why it cannot be taken.
+    bool windowEdgeSelected(int ContactWindow::*edge, int quarterHour);
     void showDatePicker(int ContactWindow::*edge);
     void newDatesChosen(int ContactWindow::*edge);
 
