@@ -49,7 +49,7 @@ Build<Node> packageRow(const IAPItem& package, int number) {
         return row.with(figure(text("SPS_NoBonus"), 1).at(265, 0));
 
     row.with(sprite("icon_dollar.png").anchor(0.5f, 0).at(254, 6),
-             figure(format("x %d", package.cashBonus)).at(286, 0));
+             label(Font::body, format("x %d", package.cashBonus)).scale(0.6f).at(286, 0));
     if (package.extraBonus == 1)
         row.with(figure(text("SPS_VIPHighlight"), 0.5f).fit(72).at(345, 1));
     return row;
@@ -107,7 +107,10 @@ void VaroVozovSettingsHUDLayer::buyButtonPressed(int itemId) {
 void VaroVozovSettingsHUDLayer::makePurchaseOfPackageWithId(int itemId) {
     const IAPItem* package = core().getPackageWithPackageId(itemId);
     const auto position = package ? storePositionOf(*package) : std::nullopt;
-    if (!position) { // the free package comes with the confirmed number
+    // The free package comes with the confirmed number, so the settings are read again to show what it
+    // brought. Staying on the page would leave a stale count, and a code page for a number that the server
+    // has confirmed already.
+    if (!position) {
         logLine("#DBG_IAP Error finding product id to purchase '%s'", package ? package->productId : "");
         return reloadSettings();
     }
