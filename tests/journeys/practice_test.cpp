@@ -100,6 +100,21 @@ TEST_F(Practice, RunsWhileTheGameIsClosedAndIsCollectedBoostedOrLeftTooLong) {
     EXPECT_EQ(star.coins, coinsBeforeLate);
     EXPECT_EQ(house().getLowerItemAtTileCoord(mic)->practiceTime, timeBeforeLate + seconds);
 
+    // A sold instrument leaves the room first, then its finished practice ends.
+    skipTime(startPractice(strings).duration + 60);
+    const size_t asked = host.requests.size();
+    tapTile(strings);
+    press("sell");
+    answerAlert(AlertId::sellItem, confirmButton);
+    settle();
+    std::vector<std::string> sale;
+    for (size_t index = asked; index < host.requests.size(); ++index) {
+        if (const std::string& script = host.requests[index].script;
+            script == "removeRoomItem.php" || script == "setInteraction.php")
+            sale.push_back(script);
+    }
+    EXPECT_THAT(sale, testing::ElementsAre("removeRoomItem.php", "setInteraction.php"));
+
     logInAgain();
     EXPECT_FALSE(practiceAt(mic));
     EXPECT_FALSE(practiceAt(strings));

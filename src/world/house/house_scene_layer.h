@@ -373,6 +373,7 @@ private:
     void showSellAlert();
     void doSellItem();
     void removeFromHouse(const HouseItem& item);
+    void takeOutOfGrid(const HouseItem& item);
     void doExpansion();
     void startRubbishGenerator();
     void rubbishEngine();
