@@ -121,5 +121,29 @@ TEST_F(Practice, RunsWhileTheGameIsClosedAndIsCollectedBoostedOrLeftTooLong) {
     EXPECT_FALSE(hasButton("interaction_late.png"));
 }
 
+TEST_F(Practice, EveryBoostPutsOffTheNextRubbish) {
+    enterHouse({.fame = 120, .coins = 1000, .dollars = 10});
+    buyInstrument("4_2.png");
+    const Tile mic = tileOf(HouseLayer::instruments, microphone);
+    const auto rubbishInHouse = [] {
+        const HouseItem& rubbish = *HouseItem::withPlistIndex(HouseItem::rubbishIndex, HouseLayer::tableLike);
+        return std::ranges::count_if(house().placedItems(), [&](const HouseItem* item) {
+            return item->layerId == rubbish.layerId && item->plistIndex == rubbish.plistIndex;
+        });
+    };
+
+    // Rubbish comes at least 40 s after the tick starts, so a boost every 30 s keeps the room clean.
+    for (int boost = 0; boost < 4; ++boost) {
+        startPractice(mic);
+        tapTile(mic);
+        press("fastforward");
+        answerAlert(AlertId::boost, confirmButton);
+        wait(28);
+        tap("interaction_collect.png");
+        closeNewsAndPopUps();
+        EXPECT_EQ(rubbishInHouse(), 0) << boost;
+    }
+}
+
 } // namespace
 } // namespace vantor::test
