@@ -186,7 +186,6 @@ public:
     void showInAppHUDAtPage(int page);
     void hideInAppHUD();
     bool showsCashPackages() const override;
-    void loadedPackages() override;
     void purchaseFinished() override;
     void showSettingsHUD();
     void hideSettingsHUD();
