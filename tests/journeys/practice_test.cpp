@@ -126,10 +126,8 @@ TEST_F(Practice, EveryBoostPutsOffTheNextRubbish) {
     buyInstrument("4_2.png");
     const Tile mic = tileOf(HouseLayer::instruments, microphone);
     const auto rubbishInHouse = [] {
-        const HouseItem& rubbish = *HouseItem::withPlistIndex(HouseItem::rubbishIndex, HouseLayer::tableLike);
-        return std::ranges::count_if(house().placedItems(), [&](const HouseItem* item) {
-            return item->layerId == rubbish.layerId && item->plistIndex == rubbish.plistIndex;
-        });
+        return std::ranges::count_if(house().placedItems(),
+                                     [](const HouseItem* item) { return item->isRubbish(); });
     };
 
     // Rubbish comes at least 40 s after the tick starts, so a boost every 30 s keeps the room clean.
