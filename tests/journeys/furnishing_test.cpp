@@ -41,6 +41,15 @@ protected:
         return "none";
     }
 
+    std::vector<std::string> storageRequestsSince(size_t first) const {
+        std::vector<std::string> scripts;
+        for (size_t index = first; index < host.requests.size(); ++index) {
+            if (host.requests[index].script.find("Storage") != std::string::npos)
+                scripts.push_back(host.requests[index].script);
+        }
+        return scripts;
+    }
+
     std::string starId;
 };
 IN_BOTH_LANGUAGES(Furnishing);
@@ -125,8 +134,11 @@ TEST_P(Furnishing, ARoomIsFurnishedRearrangedAndEnlargedAndComesBackTileForTile)
     tap("shop_icon_back.png");
     const int coinsBeforeBoards = star.coins;
     EXPECT_TRUE(shows(format("%s %d", text("Shop_Owned"), 2)));
+    const size_t asked = host.requests.size();
     tapGoods("0_1.png");
     press("tick");
+    EXPECT_THAT(storageRequestsSince(asked), testing::ElementsAre("addStorage.php", "removeStorage.php"))
+        << "the carpet is kept before the boards come out";
     press("tick");
     EXPECT_EQ(stored(2, HouseLayer::floors, -1), 0);
     EXPECT_TRUE(house().inHUDShop()) << "no tile is left without boards";

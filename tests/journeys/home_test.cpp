@@ -157,6 +157,35 @@ TEST_P(Home, CoinAndCashPacksAreBoughtAndACancelledOneCostsNothing) {
     EXPECT_THAT(textsOnScreen(), Contains("Vuri Cash"));
 }
 
+TEST_P(Home, PacksSentWhileThePurchaseScreenIsOpenShowAtThePageTurn) {
+    enterHouse({.coins = 10});
+    const auto pack = [](int id, const char* product, int coins) {
+        return format(R"({"calls":"0", "cash_bonus":"0", "currency":"%d", "emails":"0", "extra_bonus":"0",
+                          "iap":"%s", "item_id":"%d", "level":"0", "sms":"0", "type":"2"})",
+                      coins, product, id);
+    };
+    const auto buyFirstPack = [this] {
+        const auto packs = buttonsNamed("InAppPurchase_BuyForCurrency_New");
+        const auto first = std::ranges::min(packs, {}, [](const auto& pack) { return screenBox(*pack).x; });
+        tapAt(screenBox(*first).centre());
+    };
+    host.replyNext("getStoreItems.php",
+                   "[" + pack(7, "starcoins4", 100000) + "," + pack(4, "starcoins1", 10000) + "]");
+    tap("hud_bar_coin.png");
+    settle();
+    EXPECT_THAT(textsOnScreen(), Contains("25000")) << "the packs held when the screen opened";
+    buyFirstPack();
+    EXPECT_EQ(host.calls.back(), "buy starcoins1") << "what the cell shows";
+    native::iapPurchaseComplete("starcoins1");
+    settle();
+
+    tap("shop_icon_back.png");
+    tap("shop_icon_back.png");
+    EXPECT_THAT(textsOnScreen(), Not(Contains("25000")));
+    buyFirstPack();
+    EXPECT_EQ(host.calls.back(), "buy starcoins4");
+}
+
 TEST_P(Home, TheOfferWallAndTheWayBack) {
     const std::string id = enterHouse();
     tap("hud_bar_cash.png");

@@ -131,6 +131,17 @@ TEST_F(Map, TapsOffTheGridOrOnAPanelDoNothing) {
     EXPECT_FALSE(map().isWalking());
 }
 
+TEST_F(Map, AnOpenMenuClosesAtATapOnTheSkyAsOnATile) {
+    moveInto(server::homes::sunnyFlat());
+    for (const Tile elsewhere : {Tile{5, 5}, Tile{-3, 3}}) {
+        tapTile(coffeeTable);
+        ASSERT_FALSE(menuButtons().empty());
+        tapTile(elsewhere);
+        EXPECT_TRUE(menuButtons().empty()) << elsewhere.x;
+        EXPECT_FALSE(map().isWalking());
+    }
+}
+
 TEST_F(Map, ATableCarriesItsLoadAndAnAbandonedMoveGoesBack) {
     moveInto(server::homes::sunnyFlat());
     const HouseItem* table = house().getLowerItemAtTileCoord(coffeeTable);

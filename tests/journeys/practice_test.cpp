@@ -100,10 +100,47 @@ TEST_F(Practice, RunsWhileTheGameIsClosedAndIsCollectedBoostedOrLeftTooLong) {
     EXPECT_EQ(star.coins, coinsBeforeLate);
     EXPECT_EQ(house().getLowerItemAtTileCoord(mic)->practiceTime, timeBeforeLate + seconds);
 
+    // A sold instrument leaves the room first, then its finished practice ends.
+    skipTime(startPractice(strings).duration + 60);
+    const size_t asked = host.requests.size();
+    tapTile(strings);
+    press("sell");
+    answerAlert(AlertId::sellItem, confirmButton);
+    settle();
+    std::vector<std::string> sale;
+    for (size_t index = asked; index < host.requests.size(); ++index) {
+        if (const std::string& script = host.requests[index].script;
+            script == "removeRoomItem.php" || script == "setInteraction.php")
+            sale.push_back(script);
+    }
+    EXPECT_THAT(sale, testing::ElementsAre("removeRoomItem.php", "setInteraction.php"));
+
     logInAgain();
     EXPECT_FALSE(practiceAt(mic));
     EXPECT_FALSE(practiceAt(strings));
     EXPECT_FALSE(hasButton("interaction_late.png"));
+}
+
+TEST_F(Practice, EveryBoostPutsOffTheNextRubbish) {
+    enterHouse({.fame = 120, .coins = 1000, .dollars = 10});
+    buyInstrument("4_2.png");
+    const Tile mic = tileOf(HouseLayer::instruments, microphone);
+    const auto rubbishInHouse = [] {
+        return std::ranges::count_if(house().placedItems(),
+                                     [](const HouseItem* item) { return item->isRubbish(); });
+    };
+
+    // Rubbish comes at least 40 s after the tick starts, so a boost every 30 s keeps the room clean.
+    for (int boost = 0; boost < 4; ++boost) {
+        startPractice(mic);
+        tapTile(mic);
+        press("fastforward");
+        answerAlert(AlertId::boost, confirmButton);
+        wait(28);
+        tap("interaction_collect.png");
+        closeNewsAndPopUps();
+        EXPECT_EQ(rubbishInHouse(), 0) << boost;
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "foundation/platform/random.h"
 #include "minigames/paparazzi/interview.h"
+#include "minigames/paparazzi/paparazzi_touch_layer.h"
 #include "minigames/paparazzi/press_awards.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,25 @@
 
 namespace vantor::test {
 namespace {
+
+TEST(PaparazziTouches, AFingerThatCreepsByFractionsOfAPointStillTaps) {
+    struct Case {
+        int moves;
+        float step;
+        bool taps;
+    };
+    for (const auto [moves, step, taps] : {Case{12, 0.9f, true}, Case{10, 1.5f, true}, Case{11, 1.0f, false},
+                                           Case{1, 10.5f, true}, Case{1, 11.0f, false}}) {
+        bool tapped = false;
+        const auto layer = make<PaparazziTouchLayer>([](float) {}, [&](Point) { tapped = true; });
+        Point finger{100, 150};
+        layer->touchBegan({0, finger, finger});
+        for (int move = 0; move < moves; ++move, finger.x += step)
+            layer->touchMoved({0, {finger.x + step, finger.y}, finger});
+        layer->touchEnded({0, finger, finger});
+        EXPECT_EQ(tapped, taps) << moves << " moves of " << step;
+    }
+}
 
 TEST(Interview, AnswersMoveTheBarAndEveryFrameDrainsIt) {
     Interview interview(0);

@@ -173,7 +173,6 @@ bool AppCoreLayer::getIAPPackagesLoadedData(const EngineString& reply) {
         return false;
     packages = Packages::fromReply(list);
     house->hideLoading();
-    house->loadedPackages();
     if (arrived(Awaited::packages))
         startupIAPPackagesLoadedFromServer();
     return true;

@@ -7,23 +7,28 @@
 namespace vantor {
 namespace {
 
-/// Which of the avatar's frames displays a clothing layer, and where it stands in its cell.
-struct Display {
-    const char* stem;
+/// The picture stem of each clothing layer in the avatar's sheet.
+constexpr std::array<const char*, ClothingLayer::count> stems{
+    {"shoe", "bottom", "hair", "top", "eyes", "big_mouth", "head", "Big_watch"}};
+
+struct Sheet {
     int frame;
+    Size cell;
+    bool offersNone;
     Point offset;
 };
 
-constexpr std::array<Display, ClothingLayer::count> displays{{
-    {"shoe", 4, {0, 0}},
-    {"bottom", 4, {-6, -7}},
-    {"hair", 4, {0, -11}},
-    {"top", 4, {-3, -4}},
-    {"eyes", 2, {-12, 0}},
-    {"big_mouth", 2, {0, 0}},
-    {"head", 4, {-9, 0}},
-    {"Big_watch", 4, {0, 0}},
+constexpr std::array<Sheet, ClothingLayer::count> sheets{{
+    {4, {80, 60}, false, {0, 0}},
+    {4, {80, 60}, false, {-6, -7}},
+    {4, {80, 90}, true, {0, -11}},
+    {4, {80, 60}, false, {-3, -4}},
+    {2, {80, 90}, false, {-12, 0}},
+    {2, {80, 90}, false, {0, 0}},
+    {4, {80, 90}, true, {-9, 0}},
+    {4, {80, 90}, true, {0, 0}},
 }};
+constexpr int itemsPerSheet = 12;
 
 constexpr Point secondLegOffset{11, 5};
 
@@ -49,12 +54,28 @@ Build<Node> expansionPicture(int size, bool locked) {
         label(Font::body, format("%d", size)).scale(0.8f).anchor(0.5f, 0).at(25, -5).visible(!locked));
 }
 
+const HouseItemTileset& clothingTileset(int layer) {
+    static const ObjectArray<HouseItemTileset> tilesets = [] {
+        ObjectArray<HouseItemTileset> made;
+        for (int id = 0; id < ClothingLayer::count; ++id) {
+            const Sheet& sheet = sheets[id];
+            const auto tileset = make<HouseItemTileset>();
+            tileset->initWithId(id, sheet.frame, sheet.cell, itemsPerSheet, "", sheet.offersNone,
+                                sheet.offset, 1);
+            made.push_back(tileset);
+        }
+        return made;
+    }();
+    return *tilesets.at(layer);
+}
+
 Build<Node> clothingPicture(const ClothingItem& item, bool locked) {
-    const Display& display = displays.at(item.layerId);
+    const HouseItemTileset& sheet = clothingTileset(item.layerId);
     const auto garment = [&](Point shift) {
-        return frameSprite(format("%s_%d_%d.png", display.stem, item.plistIndex, display.frame))
+        return frameSprite(format("%s_%d_%d.png", stems[item.layerId], item.plistIndex, sheet.tilesPerItem))
             .anchor(0, 0)
-            .at(display.offset + shift)
+            .scale(sheet.scale)
+            .at(sheet.offset + shift)
             .colour(tint(item.colour, locked));
     };
     const auto dummy = [&](const char* picture, float x) {
@@ -74,7 +95,7 @@ Build<Node> clothingPicture(const ClothingItem& item, bool locked) {
 }
 
 Build<Node> skinTonePicture(int tone) {
-    const Point offset = displays[ClothingLayer::glasses].offset + Point(0, -8);
+    const Point offset = clothingTileset(ClothingLayer::glasses).offset + Point(0, -8);
     return group().with(
         frameSprite("base_0_4.png").anchor(0, 0).at(offset).colour(getSkinColourForIndex(tone)));
 }

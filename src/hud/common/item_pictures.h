@@ -4,6 +4,7 @@
 #include "engine/build.h"
 #include "foundation/model/clothing_item.h"
 #include "foundation/model/house_item.h"
+#include "foundation/model/house_item_tileset.h"
 
 namespace vantor {
 
@@ -13,6 +14,9 @@ namespace vantor {
 Build<Sprite> houseItemPicture(const HouseItem& item, bool locked = false);
 /// 50 wide: a house with the size on its front.
 Build<Node> expansionPicture(int size, bool locked = false);
+/// How a clothing layer's pictures sit in the wardrobe's 80-wide cells, and whether its grid offers to take
+/// the layer off.
+const HouseItemTileset& clothingTileset(int layer);
 /// 80 wide. Tops and bottoms come on a dummy.
 Build<Node> clothingPicture(const ClothingItem& item, bool locked = false);
 /// 80 wide: a head in one of the skin tones.

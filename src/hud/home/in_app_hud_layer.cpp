@@ -3,6 +3,8 @@
 #include "core/app_core_layer.h"
 #include "world/house/house_scene_layer.h"
 
+#include <algorithm>
+
 namespace vantor {
 namespace {
 
@@ -46,12 +48,14 @@ void InAppHUDLayer::setupAtPage(int page) {
     makeInAppPurchaseMenu();
 }
 
+// The packs come as they were when the page was built: the list that the server sends meanwhile shows at the
+// next page turn.
 void InAppHUDLayer::makeInAppPurchaseMenu() {
     cells_->removeAllChildren();
-    const ObjectArray<IAPItem>& packs = core().packages.currencyPackagesOther;
+    packs_ = core().packages.currencyPackagesOther;
     for (int slot = 0; slot < packsPerPage; ++slot) {
-        if (const int index = slot + packsPerPage * page_; index < std::ssize(packs))
-            cells_->add(build(cell(*packs[index], index)).at(18 + 112 * slot, 152));
+        if (const int index = slot + packsPerPage * page_; index < std::ssize(packs_))
+            cells_->add(build(cell(*packs_[index], index)).at(18 + 112 * slot, 152));
     }
 }
 
@@ -69,7 +73,17 @@ Ref<Node> InAppHUDLayer::cell(const IAPItem& pack, int index) {
 void InAppHUDLayer::boxButtonPressed(int index) {
     busy_ = true;
     house().showLoadingWithString(text("InAppPurchase_Buying"));
-    core().addItemToPaymentQueue(index, false);
+    core().addItemToPaymentQueue(indexOnOffer(*packs_.at(index)), false);
+}
+
+/// The player buys the pack on the cell, wherever a list sent since has put it; a pack no longer offered is
+/// not bought.
+int InAppHUDLayer::indexOnOffer(const IAPItem& shown) {
+    const ObjectArray<IAPItem>& offer = core().packages.currencyPackagesOther;
+    const auto same = std::ranges::find_if(offer, [&](const IAPItem* pack) {
+        return pack->productId == shown.productId && pack->currency == shown.currency;
+    });
+    return same == offer.end() ? -1 : static_cast<int>(same - offer.begin());
 }
 
 void InAppHUDLayer::purchaseFinished() {

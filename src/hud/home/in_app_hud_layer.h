@@ -1,11 +1,10 @@
 // Sells packs of coins and of cash through the store, four to a page, and leads to the offer wall.
 #pragma once
 
+#include "foundation/model/iap_item.h"
 #include "hud/common/panel.h"
 
 namespace vantor {
-
-class IAPItem;
 
 class InAppHUDLayer : public Screen {
 public:
@@ -24,10 +23,12 @@ private:
     Handler whileIdle(Handler handler);
     Ref<Node> cell(const IAPItem& pack, int index);
     void boxButtonPressed(int index);
+    static int indexOnOffer(const IAPItem& shown);
     void changeButtonPressed();
     static void closeButtonPressed();
 
     Ref<Node> cells_;
+    ObjectArray<IAPItem> packs_;
     int page_ = 0;
     bool openedAtCash_ = false;
     bool busy_ = false;

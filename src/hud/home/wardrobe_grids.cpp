@@ -22,7 +22,7 @@ int columnsFor(int cellCount) {
 }
 
 bool canBeTakenOff(int layer) {
-    return layer == ClothingLayer::hair || layer == ClothingLayer::glasses || layer == ClothingLayer::watches;
+    return clothingTileset(layer).flag;
 }
 
 } // namespace

@@ -20,7 +20,8 @@ bool PaparazziTouchLayer::touchBegan(const Touch&) {
 
 void PaparazziTouchLayer::touchMoved(const Touch& touch) {
     const Point move = touch.location - touch.previousLocation;
-    dragDistance_ += move.length();
+    // Whole points only: a finger trembling by fractions of a point is still tapping.
+    dragDistance_ += static_cast<int>(move.length());
     dragged_(move.x);
 }
 

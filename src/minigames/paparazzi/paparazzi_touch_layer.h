@@ -16,7 +16,7 @@ public:
 private:
     std::function<void(float)> dragged_;
     std::function<void(Point)> tapped_;
-    float dragDistance_ = 0;
+    int dragDistance_ = 0;
 };
 
 } // namespace vantor

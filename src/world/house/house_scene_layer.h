@@ -186,7 +186,6 @@ public:
     void showInAppHUDAtPage(int page);
     void hideInAppHUD();
     bool showsCashPackages() const override;
-    void loadedPackages() override;
     void purchaseFinished() override;
     void showSettingsHUD();
     void hideSettingsHUD();
@@ -373,6 +372,7 @@ private:
     void showSellAlert();
     void doSellItem();
     void removeFromHouse(const HouseItem& item);
+    void takeOutOfGrid(const HouseItem& item);
     void doExpansion();
     void startRubbishGenerator();
     void rubbishEngine();

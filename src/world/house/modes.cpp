@@ -1,6 +1,7 @@
 // Visits, the studio and backstage: each shows other grids on the same map, over a dock of its own.
 #include "core/app_core_layer.h"
 #include "core/requests/bodies.h"
+#include "engine/log.h"
 #include "foundation/platform/random.h"
 #include "hud/home/status_hud_layer.h"
 #include "world/house/house_scene_layer.h"
@@ -179,14 +180,18 @@ ObjectArray<HouseItem> HouseSceneLayer::getVisitingInstrumentsArray() const {
 }
 
 ObjectArray<HouseItem> HouseSceneLayer::getTwoRandomFriendInstruments() const {
-    ObjectArray<HouseItem> left = getVisitingInstrumentsArray();
-    ObjectArray<HouseItem> drawn;
-    while (drawn.size() < 2 && !left.empty()) {
-        const auto pick = left.begin() + randomBelow(static_cast<int>(left.size()));
-        drawn.push_back(*pick);
-        left.erase(pick);
-    }
-    return drawn;
+    ObjectArray<HouseItem> instruments = getVisitingInstrumentsArray();
+    const int count = static_cast<int>(instruments.size());
+    // With fewer than two there is no second one to draw.
+    if (count < 2)
+        return instruments;
+    const int first = randomBelow(count);
+    logLine("Rand 1 is %d of %d", first, count);
+    int second = randomBelow(count);
+    while (second == first)
+        second = randomBelow(count);
+    logLine("Rand 2 is %d of %d", second, count);
+    return {instruments[first], instruments[second]};
 }
 
 // Backstage

@@ -59,11 +59,6 @@ bool HouseSceneLayer::showsCashPackages() const {
     return inAppHUD && inAppHUD->openedAtCash();
 }
 
-void HouseSceneLayer::loadedPackages() {
-    if (inAppHUD)
-        inAppHUD->makeInAppPurchaseMenu();
-}
-
 void HouseSceneLayer::purchaseFinished() {
     if (inAppHUD)
         inAppHUD->purchaseFinished();

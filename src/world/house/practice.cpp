@@ -120,15 +120,20 @@ void HouseSceneLayer::doBoostItemWithDelay() {
 
 void HouseSceneLayer::doBoostItem() {
     const Ref<HouseItem> item = std::exchange(boostingItem_, nullptr);
+    // The tick starts over, and the wait for the next rubbish with it; a tick stopped for a reason stays so.
+    const bool wasTicking = engineStarted_;
+    stopEngine();
     Interaction* practice = ownGrid_.holds(item) ? item->interaction.get() : nullptr;
     // One that finished by itself while the question was up costs nothing.
-    if (!practice || practice->status != InteractionStatus::running ||
-        core().player->dollars < boostCost(practice->duration))
-        return;
-    core().playSFX(Sfx::fanfare);
-    practice->boostCost = boostCost(practice->duration);
-    item->boostPractise();
-    completeTutorialStage(TutorialStage::boost);
+    if (practice && practice->status == InteractionStatus::running &&
+        core().player->dollars >= boostCost(practice->duration)) {
+        core().playSFX(Sfx::fanfare);
+        practice->boostCost = boostCost(practice->duration);
+        item->boostPractise();
+        completeTutorialStage(TutorialStage::boost);
+    }
+    if (wasTicking)
+        startEngine();
 }
 
 // The tick

@@ -91,20 +91,21 @@ bool HouseSceneLayer::purchaseBuyingItemAtTileCoord(Tile tile, int /*level*/, in
 
 void HouseSceneLayer::payForPlacement(const Placement& placement) {
     const HouseItem& offer = *placement.offer;
-    const Ref<StorageItem> stored = storage_.take(offer);
-    if (stored)
-        core().server_removeStorageItem(*stored);
-    else if (offer.buyDollars > 0)
+    // Decided before the displaced floor or wall is kept, which may be one just like the offer.
+    const bool isOwned = isInStorage(offer);
+    if (!isOwned && offer.buyDollars > 0)
         core().givePlayerDollars(-offer.buyDollars);
-    else
+    else if (!isOwned)
         core().givePlayerCoins(-offer.buyCoins);
 
     if (isFloorOrWall(*placement.replacedItem)) {
         storage_.put(*placement.replacedItem);
         core().server_addHouseStorageItems();
     }
+    if (const Ref<StorageItem> stored = isOwned ? storage_.take(offer) : nullptr)
+        core().server_removeStorageItem(*stored);
     core().checkShopBuyAgainstObjectives(placement.copy,
-                                         stored ? ShopAction::placedFromStorage : ShopAction::bought);
+                                         isOwned ? ShopAction::placedFromStorage : ShopAction::bought);
 }
 
 bool HouseSceneLayer::offerAnother(HouseItem* offer, Tile near) {
@@ -172,19 +173,24 @@ void HouseSceneLayer::doSellItem() {
         return;
     abandonItemWork();
 
+    server_deleteRoomItem(*item);
     if (item->interaction) {
         tileMapLayer->removeBubbleAtCoord(item->tilePosition);
         item->endPractise();
         server_setInteractionForItem(*item, true);
         interactionCompleted();
     }
-    removeFromHouse(*item);
+    takeOutOfGrid(*item);
     core().givePlayerCoins(item->sellPrice);
     core().checkShopBuyAgainstObjectives(item, ShopAction::sold);
 }
 
 void HouseSceneLayer::removeFromHouse(const HouseItem& item) {
     server_deleteRoomItem(item);
+    takeOutOfGrid(item);
+}
+
+void HouseSceneLayer::takeOutOfGrid(const HouseItem& item) {
     if (const HouseItem* cameDown = ownGrid_.remove(item))
         server_moveRoomItem(*cameDown);
     tileMapLayer->drawAllItems();

@@ -18,9 +18,4 @@ inline bool holdsProp(Tile tile) {
     return std::ranges::count(props, tile) > 0;
 }
 
-/// The way through the curtains.
-inline bool leadsToStage(Tile tile) {
-    return tile.y == wings.y;
-}
-
 } // namespace vantor::backstage

@@ -88,14 +88,19 @@ void TileMapLayer::touchesMoved(std::span<const Touch> touches) {
 }
 
 void TileMapLayer::tap(Point mapPoint) {
-    const Tile tile = mapPointToTileCoord(mapPoint);
-    if (!tile.isOnGrid() || stageWalk_ || house().isInStudio() || house().inHUDObjectiveCompleted())
+    if (stageWalk_ || house().isInStudio() || house().inHUDObjectiveCompleted())
         return;
-
+    // Whatever the player taps beside the menu, the sky and the city too, is a way of putting it away.
     if (itemMenuState_ == ItemMenuState::open) {
         core().playSFX(Sfx::click);
         closeItemMenu();
-    } else if (itemMenuState_ != ItemMenuState::none) {
+        return;
+    }
+    const Tile tile = mapPointToTileCoord(mapPoint);
+    if (!tile.isOnGrid())
+        return;
+
+    if (itemMenuState_ != ItemMenuState::none) {
         tapMoveTarget(tile);
     } else if (tile == avatar->tileCoord) {
         tapAvatar();

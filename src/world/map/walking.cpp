@@ -59,7 +59,8 @@ void TileMapLayer::stopAvatarWalking() {
 }
 
 bool TileMapLayer::isWalkable(Tile tile) const {
-    const bool isOpen = house().isTileCoordInsideHouse(tile) || (stageWalk_ && backstage::leadsToStage(tile));
+    // On the way to the stage the room's edge is no bound; the props alone stand in the way.
+    const bool isOpen = house().isTileCoordInsideHouse(tile) || (stageWalk_ && tile.isOnGrid());
     return isOpen && house().isLowerItemBlankAtTileCoord(tile) &&
            !(house().isBackstage() && backstage::holdsProp(tile));
 }

@@ -11,13 +11,27 @@ constexpr float listY = 105;
 constexpr size_t shortestTitle = 2;
 constexpr size_t longestTitle = 30;
 
-std::vector<EngineString> namesIn(const std::string& file, const char* english, const char* french) {
+template <class Entry>
+ObjectArray<Entry> tableIn(const std::string& file) {
     const ObjectDictionary& entries = AppCoreLayer::getPlistDictionary(file);
-    const char* key = core().language == Language::french ? french : english;
+    ObjectArray<Entry> table;
+    table.reserve(entries.count());
+    for (int index = 0; index < entries.count(); ++index) {
+        const auto entry = make<Entry>();
+        entry->initWithDictionary(entries.item(index));
+        table.push_back(entry);
+    }
+    return table;
+}
+
+template <class Entry>
+std::vector<EngineString> namesOf(const ObjectArray<Entry>& table, EngineString Entry::*english,
+                                  EngineString Entry::*french) {
+    const auto name = core().language == Language::french ? french : english;
     std::vector<EngineString> names;
-    names.reserve(entries.count());
-    for (int index = 0; index < entries.count(); ++index)
-        names.push_back(entries.item(index).text(key));
+    names.reserve(table.size());
+    for (const Entry* entry : table)
+        names.push_back(entry->*name);
     return names;
 }
 
@@ -47,8 +61,10 @@ bool SongChoiceHUDLayer::init() {
         titleField_->setText(song.title);
     addChild(titleField_, 20);
 
-    themes_.names = namesIn("SongThemes.plist", "Title", "TitleFr");
-    genres_.names = namesIn("SongGenres.plist", "en", "fr");
+    themeTable_ = tableIn<SongTheme>("SongThemes.plist");
+    genreTable_ = tableIn<SongGenre>("SongGenres.plist");
+    themes_.names = namesOf(themeTable_, &SongTheme::title, &SongTheme::titleFr);
+    genres_.names = namesOf(genreTable_, &SongGenre::englishName, &SongGenre::frenchName);
     setupWithSong(song);
     for (List* list : {&themes_, &genres_}) {
         list->pageStart = firstOfPage(list->selected);

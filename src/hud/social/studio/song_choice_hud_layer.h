@@ -41,6 +41,8 @@ private:
     bool allowCode();
     void closeButtonPressed();
 
+    ObjectArray<SongTheme> themeTable_;
+    ObjectArray<SongGenre> genreTable_;
     List themes_{"SongChoice_Theme", 335, &Song::theme, &Song::themeTitle};
     List genres_{"SongChoice_Genre", 143, &Song::genre, &Song::genreName};
     Ref<EasyTextField> titleField_;
