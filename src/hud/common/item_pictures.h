@@ -13,8 +13,13 @@ namespace vantor {
 Build<Sprite> houseItemPicture(const HouseItem& item, bool locked = false);
 /// 50 wide: a house with the size on its front.
 Build<Node> expansionPicture(int size, bool locked = false);
+/// Where bottoms stand on the dummy's legs, and whether its waist is drawn over them.
+struct Dummy {
+    float legsX = 35;
+    bool waistOver = true;
+};
 /// 80 wide. Tops and bottoms come on a dummy.
-Build<Node> clothingPicture(const ClothingItem& item, bool locked = false);
+Build<Node> clothingPicture(const ClothingItem& item, bool locked = false, Dummy legs = {});
 /// 80 wide: a head in one of the skin tones.
 Build<Node> skinTonePicture(int tone);
 
