@@ -9,7 +9,8 @@ from .treasure import AMBER
 
 
 def caption_button(colour):
-    return Picture(190, 42, shadow(5, 5, 180, 35.5, 14, 0.7), key(4, 2.5, 182, 36.5, colour, 14), twinkle(14, 10, 3.4))
+    """Leaves clear room at its ends, so that two buttons that a screen sets side by side stay apart."""
+    return Picture(190, 42, shadow(9, 5, 172, 35.5, 14, 0.7), key(8, 2.5, 174, 36.5, colour, 14), twinkle(18, 10, 3.4))
 
 
 def square_button(colour, sign):

@@ -3,7 +3,7 @@
 import math
 from dataclasses import dataclass
 
-from PIL import Image, ImageChops, ImageDraw, ImageFont
+from PIL import Image, ImageChops, ImageColor, ImageDraw, ImageFont
 
 from kit.output import pack
 from kit.palette import INK, WHITE
@@ -32,6 +32,8 @@ class Font:
     tracking: float = 0
     outline: float = 0
     drop: float = 0
+    # Drawn white and coloured by the game, so that a label can also be shown in another colour.
+    tinted: bool = False
 
     def face(self):
         return ImageFont.truetype(f"{FACES}/Dosis-{self.weight}.otf", self.size * OVERSAMPLING)
@@ -40,7 +42,7 @@ class Font:
 FONTS = (
     Font("Coolvetica", "ExtraBold", 48, 100, WHITE, tracking=1.9, outline=3.25, drop=1.5),
     Font("black", "Bold", 45, 80, INK, tracking=0.3),
-    Font("black_small", "Bold", 25, 56, INK, tracking=0.1),
+    Font("black_small", "Bold", 25, 56, INK, tracking=0.1, tinted=True),
 )
 
 
@@ -61,8 +63,8 @@ def draw_glyph(font, face, letter):
 
     body = coverage(0, [0])
     alpha = ImageChops.lighter(body, coverage(font.outline, [0, font.drop]))
-    image = Image.new("RGB", body.size, INK)
-    image.paste(font.colour, mask=body)
+    image = Image.new("RGB", body.size, WHITE if font.tinted else INK)
+    image.paste(WHITE if font.tinted else font.colour, mask=body)
     image.putalpha(alpha)
     left, top, right, bottom = alpha.getbbox()
     left, top = left - MARGIN, top - MARGIN
@@ -101,8 +103,9 @@ def bake_font(out, font):
         offset = (left + round(font.tracking / 2), base + top)
         characters.append(character(letter, corners[letter], image.size, offset, step))
     pairs = list(kerning(face))
+    colour = " colour={},{},{}".format(*ImageColor.getrgb(font.colour)) if font.tinted else ""
     lines = [
-        f'info face="Dosis {font.weight}" size={font.size} unicode=1',
+        f'info face="Dosis {font.weight}" size={font.size} unicode=1{colour}',
         f"common lineHeight={font.line_height} base={base} scaleW={atlas.width} scaleH={atlas.height} pages=1",
         f'page id=0 file="{page}"',
         f"chars count={len(characters)}",

@@ -130,7 +130,7 @@ def pictures():
             282,
             box(3, 10, 258, 266, 54, BLUE, MIST),
             staff(16, 39, 180, shade(GOLD)),
-            well(14, 69, 236, 128, 8, WHITE),
+            well(14, 66, 236, 134, 8, WHITE),
         ),
         "dialog_box": Picture(
             96, 96, rect(1, 1, 94, 94, VIOLET, 17, width=1.5), rect(5, 5, 86, 86, CREAM, 13, width=0.9)

@@ -54,6 +54,10 @@ BitmapFont::BitmapFont(const EngineString& description) {
             kernings_[{code("first"), code("second")}] = points("amount");
         } else if (line.starts_with("info ")) {
             size = points("size");
+            if (const auto rgb = field(line, "colour").componentsSeparatedByString(","); rgb.size() == 3) {
+                const auto level = [&](int i) { return static_cast<std::uint8_t>(rgb[i].toInt()); };
+                colour_ = {level(0), level(1), level(2)};
+            }
         } else if (line.starts_with("common ")) {
             lineHeight_ = points("lineHeight");
         } else if (line.starts_with("page ")) {

@@ -24,6 +24,9 @@ public:
     explicit BitmapFont(const EngineString& description);
 
     const Texture* texture() const { return texture_; }
+    /// What its labels are drawn in until they are given a colour. A font that names none is drawn in the
+    /// colours of its picture; one that names its colour has white glyphs, which take a label's colour.
+    Colour colour() const { return colour_; }
     /// The height of a label of one line, which leaves generous room above and below the letters.
     float lineHeight() const { return lineHeight_; }
     /// From one line of a paragraph to the next.
@@ -34,6 +37,7 @@ public:
 
 private:
     Ref<Texture> texture_;
+    Colour colour_;
     float lineHeight_ = 0;
     float linePitch_ = 0;
     std::unordered_map<char32_t, Glyph> glyphs_;

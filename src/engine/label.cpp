@@ -87,6 +87,7 @@ void Label::didScale() {
 
 BitmapLabel::BitmapLabel(const std::string& fontFile, const std::string& text)
     : font_(BitmapFont::named(fontFile)) {
+    Node::setColour(font_->colour());
     setNaturalSize({0, font_->lineHeight()});
     setText(text);
 }

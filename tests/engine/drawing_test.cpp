@@ -245,6 +245,23 @@ TEST_P(Drawing, BitmapTextWrapsTintsAndShrinksToFit) {
     EXPECT_NEAR(label->boundingBox().width, 40, 0.01);
 }
 
+TEST_P(Drawing, AnInkFontIsDrawnInItsInkUntilATintTakesItsPlace) {
+    resources::setRoot(VANTOR_ASSETS);
+    constexpr Colour ink{43, 27, 61};
+    const auto near = [](Colour seen, Colour wanted) {
+        return std::abs(seen.r - wanted.r) < 16 && std::abs(seen.g - wanted.g) < 16 &&
+               std::abs(seen.b - wanted.b) < 16;
+    };
+    scene->add(make<ColourNode>(designSize));
+    BitmapLabel* label =
+        scene->add(build(make<BitmapLabel>("black_small.fnt", "I")).scale(8).at(screenCentre));
+    draw();
+    EXPECT_TRUE(near(at(240, 160), ink));
+    label->setColour(red);
+    draw();
+    EXPECT_TRUE(near(at(240, 160), red));
+}
+
 TEST_P(Drawing, TrueTypeTextKeepsItsPlaceAndIsRenderedAtTheWindowsScale) {
     const auto text = [](const char* face) {
         return build(make<TrueTypeLabel>("HIGH HILL HEIGHT", face, 20, Size{120, 100}, TextAlignment::right));

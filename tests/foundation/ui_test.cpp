@@ -1,4 +1,5 @@
 #include "engine/director.h"
+#include "engine/draw_list.h"
 #include "engine/touch_dispatcher.h"
 #include "foundation/fixture.h"
 #include "foundation/ui/build.h"
@@ -86,6 +87,16 @@ TEST_F(Widgets, ASwitchReportsPressesAndKeepsThemFromLayers) {
     toggle->switchToState(false);
     tap({30, 30});
     EXPECT_THAT(screen->events, ElementsAre("switch 4", "touch 30"));
+}
+
+TEST_F(Widgets, AHeldSwitchShowsItsPictureUndimmed) {
+    ToggleSwitch* toggle = screen->add(build(ToggleSwitch::initWithStatus(true)).at(0, 100));
+    TouchDispatcher::sharedDispatcher().touchBegan({0, {240, 260}});
+    DrawList list;
+    toggle->visit(list, {}, 0);
+    ASSERT_FALSE(list.quads().empty());
+    for (const Quad& quad : list.quads())
+        EXPECT_EQ(quad.paint.colour, colours::white);
 }
 
 TEST_F(Widgets, ATimerWritesMinutesAndSeconds) {

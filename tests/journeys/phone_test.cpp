@@ -59,6 +59,9 @@ protected:
         enterHouse({.fame = 600});
         tap("hud_icon_phone.png");
         EXPECT_TRUE(house().helpHUD) << "the first visit begins with the help pages";
+        const std::string intro = format("%s %s", core().player->name, text("HelpText_SPS_0"));
+        EXPECT_TRUE(shows(intro));
+        EXPECT_EQ(intro.find("  "), std::string::npos) << "one blank after the star's name";
         tap("shop_icon_cross.png");
     }
 

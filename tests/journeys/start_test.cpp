@@ -60,6 +60,11 @@ TEST_P(StartScreens, TheLimousineTheTitleAndANewStar) {
     tap("Intro_FirstPlay_Create");
     answerAlert(AlertId::invalidEntry);
     picture("create-star");
+    tapAt({240, 214});
+    type("Wrong");
+    effectsPlayed.clear();
+    tap("shop_icon_cross.png");
+    EXPECT_THAT(effectsPlayed, testing::IsEmpty()) << "clearing the name makes no sound";
     createStar("Nova");
 
     EXPECT_THAT(host.requests[0].body,
@@ -231,14 +236,19 @@ TEST_F(StarList, AFifthStarCanBeMadeAndEditingShowsTheNamesInRed) {
         addSavedStar({.name = name});
     launch();
     const auto tintOf = [](const std::string& name) { return buttonsNamed(name).at(0)->parent()->colour(); };
+    const auto inkOf = [](const std::string& name) {
+        const std::vector<Label*> labels = visible<Label>();
+        const auto found = std::ranges::find(labels, name, [](const Label* label) { return label->text(); });
+        return found == labels.end() ? Colour{} : (*found)->colour();
+    };
     EXPECT_EQ(tintOf("Intro_ChooseCreatePlayer"), colours::white);
-    EXPECT_EQ(tintOf("Ann"), colours::black);
+    EXPECT_EQ(inkOf("Ann"), colours::black);
     tap("Edit");
-    EXPECT_EQ(tintOf("Ann"), colours::red);
+    EXPECT_EQ(inkOf("Ann"), colours::red);
     tap("Intro_ChooseCreatePlayer");
     EXPECT_TRUE(showsKey("Intro_CreateAStar"));
     tap("friends_button_back.png");
-    EXPECT_EQ(tintOf("Ann"), colours::black) << "making a star ends the editing";
+    EXPECT_EQ(inkOf("Ann"), colours::black) << "making a star ends the editing";
 }
 
 TEST_F(StarList, TheBackKeyAsksToQuitAtMostOnceInTwoSeconds) {

@@ -44,7 +44,7 @@ Build<BitmapLabel> buttonCaption(const std::string& text, Caption caption) {
     return label(Font::title, text)
         .scale(caption.scale)
         .fit(buttonWidth - 2 * captionMargin)
-        .at(buttonWidth / 2, caption.y);
+        .at(caption.x, caption.y);
 }
 
 Build<MenuItem> greenButton(const std::string& key, Handler handler, Caption caption) {

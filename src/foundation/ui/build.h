@@ -24,6 +24,7 @@ Build<TrueTypeLabel> plainLabel(const std::string& text, float size, Size box,
 struct Caption {
     float scale = 0.6f;
     float y = 21;
+    float x = 95;
 };
 
 Build<BitmapLabel> buttonCaption(const std::string& text, Caption caption = {});

@@ -29,7 +29,9 @@ void ToggleSwitch::switchButtonPressed() {
 
 void ToggleSwitch::setupSwitchbutton() {
     removeAllChildren();
-    add(menuOf(button(state_ ? "switch_on.png" : "switch_off.png", [this] { switchButtonPressed(); })));
+    const char* picture = state_ ? "switch_on.png" : "switch_off.png";
+    // A pressed face of its own keeps the switch from dimming while it is held.
+    add(menuOf(make<MenuItem>(sprite(picture), sprite(picture), [this] { switchButtonPressed(); })));
 }
 
 } // namespace vantor

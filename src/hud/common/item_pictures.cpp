@@ -45,13 +45,12 @@ Build<Sprite> houseItemPicture(const HouseItem& item, bool locked) {
 }
 
 Build<Node> expansionPicture(int size, bool locked) {
-    return group().with(
-        sprite("shop_item_expand.png")
-            .scale(0.5f)
-            .anchor(0.5f, 0)
-            .at(25, 0)
-            .colour(tint(colours::white, locked)),
-        label(Font::body, format("%d", size)).scale(0.8f).anchor(0.5f, 0).at(25, -5).visible(!locked));
+    return group().with(sprite("shop_item_expand.png")
+                            .scale(0.5f)
+                            .anchor(0.5f, 0)
+                            .at(25, 0)
+                            .colour(tint(colours::white, locked)),
+                        label(Font::body, format("%d", size)).scale(0.8f).anchor(0.5f, 0).at(25, -5));
 }
 
 const HouseItemTileset& clothingTileset(int layer) {
@@ -69,7 +68,7 @@ const HouseItemTileset& clothingTileset(int layer) {
     return *tilesets.at(layer);
 }
 
-Build<Node> clothingPicture(const ClothingItem& item, bool locked) {
+Build<Node> clothingPicture(const ClothingItem& item, bool locked, Dummy legs) {
     const HouseItemTileset& sheet = clothingTileset(item.layerId);
     const auto garment = [&](Point shift) {
         return frameSprite(format("%s_%d_%d.png", stems[item.layerId], item.plistIndex, sheet.tilesPerItem))
@@ -88,10 +87,13 @@ Build<Node> clothingPicture(const ClothingItem& item, bool locked) {
     if (item.layerId != ClothingLayer::bottoms)
         return picture.with(garment({}));
 
-    picture.with(dummy("character_leg_holder_bottom.png", 35));
+    picture.with(dummy("character_leg_holder_bottom.png", legs.legsX));
     if (!item.isSkirt)
         picture.with(garment(secondLegOffset));
-    return picture.with(garment({}), dummy("character_leg_holder_top.png", 34));
+    picture.with(garment({}));
+    if (legs.waistOver)
+        picture.with(dummy("character_leg_holder_top.png", 34));
+    return picture;
 }
 
 Build<Node> skinTonePicture(int tone) {

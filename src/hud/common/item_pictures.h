@@ -17,8 +17,13 @@ Build<Node> expansionPicture(int size, bool locked = false);
 /// How a clothing layer's pictures sit in the wardrobe's 80-wide cells, and whether its grid offers to take
 /// the layer off.
 const HouseItemTileset& clothingTileset(int layer);
+/// Where bottoms stand on the dummy's legs, and whether its waist is drawn over them.
+struct Dummy {
+    float legsX = 35;
+    bool waistOver = true;
+};
 /// 80 wide. Tops and bottoms come on a dummy.
-Build<Node> clothingPicture(const ClothingItem& item, bool locked = false);
+Build<Node> clothingPicture(const ClothingItem& item, bool locked = false, Dummy legs = {});
 /// 80 wide: a head in one of the skin tones.
 Build<Node> skinTonePicture(int tone);
 

@@ -18,8 +18,8 @@ TagStyle styleOf(PriceTag::Kind kind) {
     switch (kind) {
     case PriceTag::Kind::owned: return {"shop_price_blank.png", 2, false};
     case PriceTag::Kind::locked: return {"shop_price_level_2.png", 2, false};
-    case PriceTag::Kind::cash: return {"shop_price_cash.png", 16, true};
-    default: return {"shop_price_coin.png", 12, true};
+    case PriceTag::Kind::cash: return {"shop_price_cash.png", 15, true};
+    default: return {"shop_price_coin.png", 11, true};
     }
 }
 
@@ -31,7 +31,7 @@ Build<Sprite> priceTag(const PriceTag& tag, TextAlignment priceAlignment) {
     const float share = style.hasEmblem && priceAlignment == TextAlignment::left ? 0 : 0.5f;
     return sprite(style.picture)
         .anchor(0, 0)
-        .with(plainLabel(tag.caption, 11)
+        .with(plainLabel(tag.caption, tag.textSize)
                   .colour(tag.tooDear ? tooDearRed : colours::white)
                   .fit(room)
                   .anchor(share, 0.5f)

@@ -12,6 +12,8 @@ struct PriceTag {
     EngineString caption;
     /// Written in red.
     bool tooDear = false;
+    /// Long prices and words are set smaller.
+    float textSize = 11;
 
     bool isLocked() const { return kind == Kind::locked; }
     bool operator==(const PriceTag&) const = default;

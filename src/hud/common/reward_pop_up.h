@@ -6,11 +6,14 @@
 namespace vantor {
 
 class RewardPopUp : public Panel {
-protected:
-    enum class Width { normal, wide };
+public:
+    /// Each pop-up sets the frame a little differently.
+    enum class Kind { objectiveCompleted, jam, postersPlaced, royalties };
 
-    void addFrame(Width width, const std::string& titleKey, Handler continuePressed);
+protected:
+    void addFrame(Kind kind, Handler continuePressed);
     void setMessage(const std::string& message);
+    void setMessage(const std::string& message, float scale);
     /// An icon, and right of it a label, still empty, that may be `room` wide.
     Label* addAmount(const std::string& icon, float iconX, float labelX, float room);
     static void showAmount(Label& label, int amount);

@@ -10,13 +10,18 @@ namespace {
 constexpr int mostUnlocksShown = 5;
 constexpr float tooltipSeconds = 3;
 
+Build<Node> expansionUnlock(int size) {
+    return group().with(sprite("shop_item_expand.png").scale(0.5f).anchor(0, 0).at(0, 4),
+                        label(Font::body, format("%d", size)).scale(0.8f).anchor(0.5f, 0).at(19, 4));
+}
+
 /// The catalogues count levels from 1. Of the expansions, only the house's next one is worth showing.
 ObjectArray<Node> picturesOfUnlocks(int levelNumber) {
     ObjectArray<Node> pictures;
     for (int index = 0; index < AppCoreLayer::getPlistDictionary("ExpansionItems.plist").count(); ++index) {
         const Ref<HouseItem> expansion = HouseItem::withPlistIndex(index, HouseLayer::expansion);
         if (expansion->level == levelNumber && expansion->size == core().player->houseSize + 1)
-            pictures.push_back(expansionPicture(expansion->size).at(0, 4));
+            pictures.push_back(expansionUnlock(expansion->size));
     }
     for (const auto& type : core().shopItemsByType) {
         for (const HouseItem* item : type) {
@@ -27,7 +32,7 @@ ObjectArray<Node> picturesOfUnlocks(int levelNumber) {
     for (const auto& layer : core().wardrobeItems) {
         for (const ClothingItem* item : layer) {
             if (item->level == levelNumber)
-                pictures.push_back(clothingPicture(*item));
+                pictures.push_back(clothingPicture(*item, false, {.waistOver = false}));
         }
     }
     return pictures;

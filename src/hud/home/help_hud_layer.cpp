@@ -38,8 +38,9 @@ Page pageNumbered(int page, const EngineString& name) {
         return {"Help_Title_Backstage", format("%s %s", name, text("Help_Text_Backstage")),
                 "help_image_backstage.png"};
     case HelpPage::varoVozovIntro:
-    case HelpPage::varoVozov: // its text begins with a blank
-        return {"HelpTitle_SPS_0", name + text("HelpText_SPS_0"), "help_image_backstage.png"};
+        // The same words as the phone's first page, so they take the blank that that page puts in.
+    case HelpPage::varoVozov:
+        return {"HelpTitle_SPS_0", format("%s %s", name, text("HelpText_SPS_0")), "help_image_backstage.png"};
     case HelpPage::varoVozovRewards:
         return {"HelpTitle_SPS_1",
                 format("%s %s %s %s", text("HelpText_SPS_1_"), text("HelpText_SPS_1a"), name,

@@ -62,7 +62,7 @@ void InAppHUDLayer::makeInAppPurchaseMenu() {
 Ref<Node> InAppHUDLayer::cell(const IAPItem& pack, int index) {
     const Handler buy = whileIdle([this, index] { boxButtonPressed(index); });
     const auto caption =
-        plainLabel(text("InAppPurchase_BuyForCurrency_New"), 21).colour(colours::white).at(95, 21);
+        plainLabel(text("InAppPurchase_BuyForCurrency_New"), 21).colour(colours::white).at(95, 17);
     return group().with(
         label(Font::title, std::to_string(pack.currency)).scale(0.6f).anchor(0.5f, 1).at(55, 61),
         sprite(format("purchase_%d.png", index)).at(55, 6), menuOf(button("buyHolder.png", buy)).at(55, 0),

@@ -18,9 +18,18 @@ bool isLockedByTutorial(int box) {
 Build<Node> heading(const InteractionItem& practice, Colour tint) {
     const EngineString name = inPlayersLanguage(practice.name, practice.name_fr);
     const EngineString duration = AppCoreLayer::durationMinsToString(practice.durationMins);
-    return group().with(label(Font::small, name).scale(0.9f).fit(119).anchor(0, 1).at(8, 72).colour(tint),
+    auto text = [&](const std::string& words) {
+        // The tint dims the words as it dims the clock beside them, rather than taking their place.
+        Build<BitmapLabel> written = label(Font::small, words);
+        const Colour ink = written->colour();
+        const auto dim = [](std::uint8_t level, std::uint8_t by) {
+            return static_cast<std::uint8_t>(level * by / 255);
+        };
+        return written.colour({dim(ink.r, tint.r), dim(ink.g, tint.g), dim(ink.b, tint.b)});
+    };
+    return group().with(text(name).scale(0.9f).fit(119).anchor(0, 1).at(8, 72),
                         sprite("interaction_icon_clock.png").anchor(0, 1).at(130, 72).colour(tint),
-                        label(Font::small, duration).fit(46).anchor(0, 1).at(153, 72).colour(tint));
+                        text(duration).fit(46).anchor(0, 1).at(153, 72));
 }
 
 Build<Node> rewards(const InteractionItem& practice) {

@@ -6,7 +6,7 @@
 namespace vantor {
 
 bool JamHUDLayer::init() {
-    addFrame(Width::wide, "Jam_Congratulations", onPress(&JamHUDLayer::closeButtonPressed));
+    addFrame(Kind::jam, onPress(&JamHUDLayer::closeButtonPressed));
     coinsLabel_ = addAmount("icon_coin.png", 193, 230, 150);
     return true;
 }

@@ -6,7 +6,7 @@
 namespace vantor {
 
 bool ObjectiveCompletedHUDLayer::init() {
-    addFrame(Width::wide, "Objective_Complete_Title", whileActive([this] { closeButtonPressed(); }));
+    addFrame(Kind::objectiveCompleted, whileActive([this] { closeButtonPressed(); }));
     fameLabel_ = addAmount("fame_star.png", 115, 146, 44);
     cashLabel_ = addAmount("icon_dollar.png", 208, 238, 46);
     coinsLabel_ = addAmount("icon_coin.png", 300, 331, 70);
@@ -16,16 +16,16 @@ bool ObjectiveCompletedHUDLayer::init() {
 void ObjectiveCompletedHUDLayer::setForRewards(const std::vector<ObjectiveReward>& rewards) {
     unpaid_.assign(rewards.begin(), rewards.end());
     if (!unpaid_.empty())
-        showFirst();
+        showFirst(0.45f);
 }
 
 void ObjectiveCompletedHUDLayer::addRewards(const std::vector<ObjectiveReward>& rewards) {
     unpaid_.insert(unpaid_.end(), rewards.begin(), rewards.end());
 }
 
-void ObjectiveCompletedHUDLayer::showFirst() {
+void ObjectiveCompletedHUDLayer::showFirst(float messageScale) {
     const ObjectiveReward& reward = unpaid_.front();
-    setMessage(inPlayersLanguage(reward.objectiveDesc, reward.objectiveDescFr));
+    setMessage(inPlayersLanguage(reward.objectiveDesc, reward.objectiveDescFr), messageScale);
     fameLabel_->setText(std::to_string(reward.fame));
     cashLabel_->setText(std::to_string(reward.cash));
     coinsLabel_->setText(std::to_string(reward.coins));
@@ -50,7 +50,7 @@ void ObjectiveCompletedHUDLayer::closeButtonPressed() {
     if (!unpaid_.empty())
         payFirst();
     if (!unpaid_.empty())
-        return showFirst();
+        return showFirst(0.5f);
     house().hideObjectiveCompletedHUD(false);
     core().playSFX(Sfx::click);
 }

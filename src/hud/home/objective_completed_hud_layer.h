@@ -17,7 +17,8 @@ public:
     void payOut() override;
 
 private:
-    void showFirst();
+    /// The first description of a pop-up is set a little smaller than those that follow a Continue.
+    void showFirst(float messageScale);
     void payFirst();
     void closeButtonPressed();
 

@@ -21,11 +21,21 @@ PriceTag costTag(int coins, int dollars, bool tooDear) {
     return {Kind::coins, format("%d", coins), tooDear};
 }
 
-PriceTag offerForSale(HouseItem& item, const Player& star) {
+/// Seven digits and more no longer fit the shop's tag at the usual size; only expansions reach eight.
+float coinTextSize(int coins, bool isExpansion) {
+    if (isExpansion && coins > 9'999'999)
+        return 9;
+    return coins > 999'999 ? 10 : 11;
+}
+
+PriceTag offerForSale(HouseItem& item, const Player& star, bool isExpansion) {
     if (isAboveLevel(item.level, star.fameLevel))
         return levelTag(item.level);
     item.cannotAfford = star.coins < item.buyCoins || star.dollars < item.buyDollars;
-    return costTag(item.buyCoins, item.buyDollars, item.cannotAfford);
+    PriceTag tag = costTag(item.buyCoins, item.buyDollars, item.cannotAfford);
+    if (tag.kind == Kind::coins)
+        tag.textSize = coinTextSize(item.buyCoins, isExpansion);
+    return tag;
 }
 
 } // namespace
@@ -33,7 +43,7 @@ PriceTag offerForSale(HouseItem& item, const Player& star) {
 PriceTag offerHouseItem(HouseItem& item, const Player& star, int ownedCount) {
     item.isOwned = ownedCount > 0;
     if (!item.isOwned)
-        return offerForSale(item, star);
+        return offerForSale(item, star, false);
     if (item.hasInteractions)
         return ownedTag();
     return {Kind::owned, format("%s %d", text("Shop_Owned"), ownedCount)};
@@ -45,8 +55,8 @@ PriceTag offerExpansion(HouseItem& expansion, const Player& star, int houseSize)
     if (expansion.isOwned)
         return ownedTag();
     if (expansion.isUnavailable)
-        return {Kind::locked, text("Expansion_Unavailable")};
-    return offerForSale(expansion, star);
+        return {Kind::locked, text("Expansion_Unavailable"), false, 9};
+    return offerForSale(expansion, star, true);
 }
 
 PriceTag offerClothing(ClothingItem& item, const Player& star, bool owned) {

@@ -5,8 +5,7 @@
 namespace vantor {
 
 bool PosterCreateIncomeHUDLayer::init() {
-    addFrame(Width::normal, "Posters_Posted_Congratulations",
-             onPress([] { house().hidePosterCreateIncomeHUD(false); }));
+    addFrame(Kind::postersPlaced, onPress([] { house().hidePosterCreateIncomeHUD(false); }));
     fameLabel_ = addAmount("fame_star.png", 185, 204, 36);
     coinsLabel_ = addAmount("icon_coin.png", 255, 272, 90);
     return true;

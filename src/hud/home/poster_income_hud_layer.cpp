@@ -6,7 +6,7 @@
 namespace vantor {
 
 bool PosterIncomeHUDLayer::init() {
-    addFrame(Width::normal, "Royalties_Congratulations", onPress(&PosterIncomeHUDLayer::closeButtonPressed));
+    addFrame(Kind::royalties, onPress(&PosterIncomeHUDLayer::closeButtonPressed));
     setMessage(text("Poster_Income_Message"));
     fameLabel_ = addAmount("fame_star.png", 203, 230, 130);
     return true;

@@ -12,7 +12,7 @@ constexpr Colour ink{43, 27, 61};
 } // namespace
 
 bool ScreenshotHUDLayer::init() {
-    constexpr Caption caption{0.8f};
+    constexpr Caption caption{0.8f, 19};
     const bool canShare = FacebookService::sharedInstance().isSessionValid();
     addBackground();
     addTitle(text("Screenshot_Title"), 304);

@@ -75,7 +75,8 @@ void WardrobeHUDLayer::addClothingCell(ClothingItem* item) {
     const Player& star = *core().player;
     const bool owned = core().itemInClothesStorageIndex(item->plistIndex, item->layerId, item->colourIndex);
     const PriceTag tag = offerClothing(*item, star, owned);
-    Node* cell = addCell(clothingPicture(*item, tag.isLocked()), item);
+    const Dummy legs{.legsX = mode_ == WardrobeMenuMode::colours ? 34.f : 35.f};
+    Node* cell = addCell(clothingPicture(*item, tag.isLocked(), legs), item);
     cell->add(priceTag(tag, TextAlignment::centre).at(16, -18));
     if (mode_ == WardrobeMenuMode::items && item->multiColour && !isAboveLevel(item->level, star.fameLevel))
         cell->add(sprite("shop_hue.png").anchor(0, 0).at(55, 54));

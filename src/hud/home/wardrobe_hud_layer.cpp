@@ -63,8 +63,10 @@ bool WardrobeHUDLayer::init() {
     add(sprite("wardrobe_background_2.png").anchor(0, 0).at(121, 0));
     addScrollList({359, 269}, {300, 135}, 2);
     add(sprite("wardrobe_background_1.png").anchor(0, 0).z(4));
-    coinCostLabel_ = add(plainLabel("", 14).fit(60).rotation(-5).anchor(0, 0).at(34, 151).z(4));
-    cashCostLabel_ = add(plainLabel("", 14).fit(36).rotation(5).anchor(0, 0).at(74, 123).z(4));
+    coinCostLabel_ =
+        add(label(Font::title, "").scale(0.5f).fit(60).rotation(-5).anchor(0, 0).at(34, 151).z(4));
+    cashCostLabel_ =
+        add(label(Font::title, "").scale(0.5f).fit(36).rotation(5).anchor(0, 0).at(74, 123).z(4));
     add(menuOf(button("shop_rotate_acw.png", onPress(&WardrobeHUDLayer::rotateButtonPressed, false)),
                button("shop_rotate_cw.png", onPress(&WardrobeHUDLayer::rotateButtonPressed, true)))
             .row(24)

@@ -78,8 +78,8 @@ void MinigameScene::showGameEnd() {
     addReward();
 
     const Caption caption{.scale = 0.7f, .y = layout_.end.captionY};
-    const auto collect = greenButton(
-        "News_CollectButton", [this] { endGameButtonPressed(); }, caption);
+    const auto collect = greenButton("News_CollectButton", [this] { endGameButtonPressed(); },
+                                     {.scale = 0.7f, .y = caption.y, .x = 98});
     const auto share = shareButton([this] { shareButtonPressed(); }, caption);
     panel_->add(menuOf(collect, share).row(40).scale(0.75f).at(180, 25));
 }

@@ -141,10 +141,21 @@ void MenuSceneLayer::makeChoosePlayerMenu(const ObjectArray<Player>& logins) {
 }
 
 Build<Menu> MenuSceneLayer::makeTableListFromData(const ObjectArray<Player>& logins) {
+    // The list stands 10 points left of the middle of the box around it. Each name keeps that much room
+    // on its left within its item, so that it looks centred in the box.
+    constexpr float room = 20;
     auto menu = menuOf();
-    for (int i = 0; i < std::ssize(logins) && i < maxLogins; ++i)
-        menu.with(buttonOf(plainLabel(logins[i]->name, 21).fit(200), [this, i] { didSelectPlayer(i); }));
-    return menu.column(0).colour(isEditing_ ? colours::red : colours::black);
+    for (int i = 0; i < std::ssize(logins) && i < maxLogins; ++i) {
+        const Ref<Label> name = label(Font::small, logins[i]->name)
+                                    .fit(200)
+                                    .colour(isEditing_ ? colours::red : colours::black)
+                                    .anchor(0, 0)
+                                    .at(room, 0);
+        Ref<Node> face = group().with(name);
+        face->setContentSize({name->contentSize().width + room, name->contentSize().height});
+        menu.with(buttonOf(face, [this, i] { didSelectPlayer(i); }));
+    }
+    return menu.column(0);
 }
 
 void MenuSceneLayer::didSelectPlayer(int index) {
@@ -195,8 +206,7 @@ void MenuSceneLayer::makeCreatePlayerMenuWithBack(bool withBack) {
     nameField_->setTextMaxLength(longestName + 1);
     nameField_->setBox(144);
     add(nameField_);
-    panel->add(
-        menuOf(button("shop_icon_cross.png", onPress([this] { clearText(); }))).scale(0.6f).at(110, 115));
+    panel->add(menuOf(button("shop_icon_cross.png", [this] { clearText(); })).scale(0.6f).at(110, 115));
 
     add(label(Font::title, text("Intro_FirstPlay_ChooseGender")).scale(0.6f).fit(215).at(240, 180));
     makeGenderMenu(true);
@@ -211,6 +221,8 @@ void MenuSceneLayer::makeCreatePlayerMenuWithBack(bool withBack) {
 }
 
 void MenuSceneLayer::clearText() {
+    if (!isActive_)
+        return;
     nameField_->clearText();
 }
 

@@ -12,6 +12,7 @@ namespace vantor {
 namespace {
 
 constexpr int jamAllPrice = 1;
+constexpr Caption listCardCaption{0.8f, 23};
 
 struct JamAll {
     std::vector<EngineString> userIds;
@@ -89,23 +90,23 @@ void FriendsHUDLayer::addAcceptAllButton() {
 Build<Node> FriendsHUDLayer::listCard(Player* star) {
     auto card = friendCard(*star);
     if (!star->userAccepted) {
-        card.with(
-            cardStatus(text("Friends_WaitingAccept")),
-            cardButton(blueButton("Friends_Accept", onPress(&Self::acceptButtonPressed, star), cardCaption),
-                       41));
+        card.with(cardStatus(text("Friends_WaitingAccept")),
+                  cardButton(blueButton("Friends_Accept", onPress(&Self::acceptButtonPressed, star),
+                                        listCardCaption),
+                             41));
     } else if (!star->friendAccepted) {
         card.with(cardStatus(text("Friends_WaitingPending")));
     } else {
         card.with(
             cardStatus(jamStatus(*star)),
-            cardButton(greenButton("Friends_Visit", onPress(&Self::visitButtonPressed, star), cardCaption),
-                       41));
+            cardButton(
+                greenButton("Friends_Visit", onPress(&Self::visitButtonPressed, star), listCardCaption), 41));
         if (star->spHighlight == 1)
             card.with(sparkles().at(0, 99));
     }
     if (star != core().friends.front())
         card.with(cardButton(
-            redButton("Friends_Remove", onPress(&Self::deleteButtonPressed, star), cardCaption), 18));
+            redButton("Friends_Remove", onPress(&Self::deleteButtonPressed, star), listCardCaption), 18));
     return card;
 }
 

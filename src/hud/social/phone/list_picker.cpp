@@ -47,7 +47,7 @@ Build<Menu> ListPicker::listMenu(int list, int offset) {
             selections_[list] = i;
             pickerMenuSetup();
         };
-        menu.with(buttonOf(plainLabel(lists_[list][i], 21), didSelectRow)
+        menu.with(buttonOf(label(Font::small, lists_[list][i]), didSelectRow)
                       .colour(selections_[list] == i ? selectedColour : colours::black));
     }
     return menu.column(0);

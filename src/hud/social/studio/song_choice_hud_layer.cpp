@@ -91,7 +91,7 @@ void SongChoiceHUDLayer::menuSetupForIndex(List& list) {
     list.entries = add(menuOf().at(list.x, listY));
     for (int index = list.pageStart;
          index < list.pageStart + entriesPerPage && index < std::ssize(list.names); ++index) {
-        auto entry = buttonOf(plainLabel(list.names[index], 21).fit(128),
+        auto entry = buttonOf(label(Font::small, list.names[index]).fit(128),
                               [this, &list, index] { buttonPressed(list, index); });
         if (index == list.selected) // a note beside the pick
             entry.with(sprite("interaction_note_1.png").scale(0.7f).at(-13, entry->contentSize().height / 2));
