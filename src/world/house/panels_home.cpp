@@ -1,5 +1,6 @@
 // The screens of the own house.
 #include "core/app_core_layer.h"
+#include "engine/log.h"
 #include "hud/home/character_hud_layer.h"
 #include "hud/home/credits_hud_layer.h"
 #include "hud/home/help_hud_layer.h"
@@ -60,8 +61,12 @@ bool HouseSceneLayer::showsCashPackages() const {
 }
 
 void HouseSceneLayer::loadedPackages() {
-    if (inAppHUD)
+    if (inAppHUD) {
+        logLine("getInHUDInAppPurchases");
         inAppHUD->makeInAppPurchaseMenu();
+    } else if (varoVozovSettingsHUD) {
+        logLine("getInHUDVaroVozovSettings ");
+    }
 }
 
 void HouseSceneLayer::purchaseFinished() {
@@ -72,11 +77,25 @@ void HouseSceneLayer::purchaseFinished() {
 }
 
 void HouseSceneLayer::showSettingsHUD() {
-    openScreen(ScreenId::settings, settingsHUD)->setupWithOptions();
+    logLine("show settings hud: 1");
+    makeRoomForScreen(ScreenId::settings, Beneath::closes);
+    logLine("show settings hud: 2");
+    PanelSlot slot = PanelSlot::filling(settingsHUD);
+    logLine("show settings hud: 5");
+    pushScreen(ScreenId::settings, std::move(slot));
+    logLine("show settings hud: 7");
+    settingsHUD->setupWithOptions();
+    logLine("show settings hud: 8");
 }
 
 void HouseSceneLayer::hideSettingsHUD() {
-    closeScreen(ScreenId::settings);
+    logLine("Hide settings hud 1");
+    if (!isOpen(ScreenId::settings))
+        return;
+    dropScreen(ScreenId::settings);
+    logLine("Hide settings hud 2");
+    activateHUDLevel1();
+    logLine("Hide settings hud 3");
 }
 
 void HouseSceneLayer::loadedSocialProfile() {
