@@ -1,6 +1,7 @@
 // Visits, the studio and backstage: each shows other grids on the same map, over a dock of its own.
 #include "core/app_core_layer.h"
 #include "core/requests/bodies.h"
+#include "engine/log.h"
 #include "foundation/platform/random.h"
 #include "hud/home/status_hud_layer.h"
 #include "world/house/house_scene_layer.h"
@@ -182,7 +183,10 @@ ObjectArray<HouseItem> HouseSceneLayer::getTwoRandomFriendInstruments() const {
     ObjectArray<HouseItem> left = getVisitingInstrumentsArray();
     ObjectArray<HouseItem> drawn;
     while (drawn.size() < 2 && !left.empty()) {
-        const auto pick = left.begin() + randomBelow(static_cast<int>(left.size()));
+        const int count = static_cast<int>(left.size());
+        const int index = randomBelow(count);
+        logLine(drawn.empty() ? "Rand 1 is %d of %d" : "Rand 2 is %d of %d", index, count);
+        const auto pick = left.begin() + index;
         drawn.push_back(*pick);
         left.erase(pick);
     }

@@ -1,6 +1,7 @@
 // Buying, selling, storage, expansion and rubbish. A question may be answered late, so each answer looks
 // again at the item and the money.
 #include "core/app_core_layer.h"
+#include "engine/log.h"
 #include "foundation/platform/random.h"
 #include "foundation/ui/build.h"
 #include "world/house/house_scene_layer.h"
@@ -170,6 +171,7 @@ void HouseSceneLayer::doSellItem() {
     tileMapLayer->resetItemMenuState();
     if (mode_ != HouseMode::home || !ownGrid_.holds(item))
         return;
+    logLine("selling: %s", item->name);
     abandonItemWork();
 
     if (item->interaction) {
@@ -177,6 +179,12 @@ void HouseSceneLayer::doSellItem() {
         item->endPractise();
         server_setInteractionForItem(*item, true);
         interactionCompleted();
+    }
+    if (const Tile tile = item->tilePosition;
+        item->placementLevel == PlacementLevel::lower && !ownGrid_.isBlank(tile, PlacementLevel::upper)) {
+        const HouseItem& upper = *ownGrid_.at(tile, PlacementLevel::upper);
+        logLine("Upper item %d %d %d sitting on sold item %d %d %d", upper.plistIndex, upper.layerId,
+                upper.placementLevel, item->plistIndex, item->layerId, item->placementLevel);
     }
     removeFromHouse(*item);
     core().givePlayerCoins(item->sellPrice);
