@@ -162,6 +162,7 @@ public:
     virtual void loadedPosters() = 0;
     virtual void loadedVaroVozovSettings() = 0;
     virtual void loadedSocialProfile() = 0;
+    virtual void loadedPackages() = 0;
     virtual void purchaseFinished() = 0;
     /// The queue was dropped, so no reply that anything waits for will come.
     virtual void requestsDropped() = 0;

@@ -1,10 +1,8 @@
 // The VaroVozov phone: its number, its contact window and its packages.
-#include "engine/log.h"
 #include "foundation/platform/native_entries.h"
 #include "hud/social/phone/contact_window.h"
 #include "support/game_test.h"
-
-#include <SDL_log.h>
+#include "support/log_capture.h"
 
 namespace vantor::test {
 namespace {
@@ -16,33 +14,6 @@ TEST(ContactWindow, CoversThreeHoursOrTheWholeDay) {
     EXPECT_EQ(faultOf({36, 35}), WindowFault::endsBeforeItStarts);
     EXPECT_EQ(faultOf({36, 37}, 0), WindowFault::none) << "no least span while the phone cannot call";
 }
-
-/// Every line that the game logs while it lives, as with --verbose.
-class LogCapture {
-public:
-    LogCapture() {
-        SDL_LogGetOutputFunction(&previous_, &previousData_);
-        SDL_LogSetOutputFunction(&LogCapture::keep, this);
-        setVerbose(true);
-    }
-    ~LogCapture() {
-        setVerbose(wasVerbose_);
-        SDL_LogSetOutputFunction(previous_, previousData_);
-    }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    std::vector<std::string> lines;
-
-private:
-    static void keep(void* self, int, SDL_LogPriority, const char* line) {
-        static_cast<LogCapture*>(self)->lines.emplace_back(line);
-    }
-
-    bool wasVerbose_ = isVerbose();
-    SDL_LogOutputFunction previous_ = nullptr;
-    void* previousData_ = nullptr;
-};
 
 class Phone : public BilingualGameTest {
 protected:

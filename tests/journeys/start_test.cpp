@@ -2,6 +2,7 @@
 #include "engine/sound_engine.h"
 #include "engine/touch_dispatcher.h"
 #include "support/game_test.h"
+#include "support/log_capture.h"
 #include "world/start/menu_scene_layer.h"
 
 #include <regex>
@@ -82,6 +83,26 @@ TEST_P(StartScreens, TheLimousineTheTitleAndANewStar) {
     EXPECT_EQ(core().clothesStorage.size(), 6u);
     EXPECT_EQ(askServer("getPlayer.php")[0]["dollars"].integer(), 1);
     EXPECT_FALSE(core().isStartingUp);
+}
+
+TEST_P(StartScreens, AVerboseRunTellsHowANewStarCameInAndKeepsItsPasswordOut) {
+    const LogCapture log;
+    launch();
+    createStar("Nova");
+
+    auto next = log.lines.begin();
+    for (const char* step :
+         {"LOADING: Shop and Style Arrays in", "Init Tilemap Start", "Init Tilemap end",
+          "Checking end of limo", "Loading Screen Phase Three", "Making new house of size 6",
+          "house storage done parsing data", "#OBJ_DBG Mark completed objectives", "Request IAP products",
+          "thePlayer timeindexes are", "Tutorial setting stage 0 of 16"}) {
+        next = std::find_if(next, log.lines.end(),
+                            [&](const std::string& line) { return line.find(step) != std::string::npos; });
+        ASSERT_NE(next, log.lines.end()) << "missing, or out of order: " << step;
+    }
+    const std::string& password = core().player->password;
+    ASSERT_FALSE(password.empty());
+    EXPECT_THAT(log.lines, testing::Each(testing::Not(testing::HasSubstr(password))));
 }
 
 TEST_P(StartScreens, ASavedStarRunsTheWholeChain) {

@@ -43,6 +43,10 @@ void AppCoreLayer::createShopItemsArray() {
     for (auto& items : shopItemsByType)
         std::ranges::stable_sort(items,
                                  [](HouseItem* a, HouseItem* b) { return a->shopItemsCompare(*b) < 0; });
+    for (int type = ShopType::instruments; type <= ShopType::walls; ++type) {
+        for (const HouseItem* item : shopItemsByType[type])
+            logLine("type 2 object of name %s", item->name);
+    }
     for (const int type : {ShopType::furniture, ShopType::upable})
         std::ranges::copy(shopItemsByType[type], std::back_inserter(shopItems_));
 }

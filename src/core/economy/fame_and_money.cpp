@@ -1,4 +1,5 @@
 #include "core/app_core_layer.h"
+#include "engine/log.h"
 
 #include <algorithm>
 #include <climits>
@@ -91,7 +92,9 @@ void AppCoreLayer::givePlayerCoins(int amount) {
 void AppCoreLayer::givePlayerDollars(int amount) {
     if (amount == 0)
         return;
+    logLine("Player's dollars pre give is %d, giving %d", player->dollars, amount);
     addMoney(player->dollars, amount);
+    logLine("Player's dollars post give is %d", player->dollars);
     house->showDollarsFloat(amount);
 }
 

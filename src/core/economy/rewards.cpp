@@ -59,8 +59,12 @@ Ref<VaroVozovReward> AppCoreLayer::varovozovRewardTextFromReturnTime(double seco
     auto reward = make<VaroVozovReward>();
     reward->lineOne = text("Minigame_Reward_One");
     reward->lineTwo = text("Minigame_Reward_Two");
-    reward->fame = varovozovRewardMultiplierFromReturnTime(seconds) * fameLevelAt(fameLevel).mingame_base;
+    const int multiplier = varovozovRewardMultiplierFromReturnTime(seconds);
+    const int base = fameLevelAt(fameLevel).mingame_base;
+    reward->fame = multiplier * base;
     reward->coins = reward->fame / 2;
+    logLine("fml:%d base:%f muilti:%d, fame:%d coins:%d ", fameLevel, static_cast<double>(base), multiplier,
+            reward->fame, reward->coins);
     return reward;
 }
 

@@ -1,6 +1,7 @@
 // What each kind of objective asks for. Its first parameter picks the goal; the second says which or how
 // many.
 #include "core/app_core_layer.h"
+#include "engine/log.h"
 
 #include <algorithm>
 #include <set>
@@ -136,11 +137,13 @@ void AppCoreLayer::checkFriendsAgainstObjectives(const EngineString& jammedUserI
 }
 
 void AppCoreLayer::checkPosterAgainstObjectives(bool reclaimed) {
+    logLine("#OBJ_STYLE# - about to checkCompletedAgainstObjectives");
     objectives.check([&](Objective& objective) {
         if (asks(objective, placePosters))
             return countReaches(objective, static_cast<int>(posters.size()));
         return asks(objective, reclaimPoster) && reclaimed;
     });
+    logLine("#OBJ_STYLE# - about to remove All objects");
 }
 
 void AppCoreLayer::checkExpansionAgainstObjectives() {

@@ -60,9 +60,13 @@ void ObjectiveBook::load(const ObjectDictionary& file) {
     for (size_t type = 0; type < objectiveSections.size(); ++type) {
         const ObjectDictionary& section = file.dictionary(objectiveSections[type]);
         for (int i = 0; i < section.count(); ++i) {
+            std::string key = std::to_string(section.item(i).integer("objectiveID"));
+            if (objectives_.contains(key))
+                continue;
+            logLine("init with dictionary objectiveID");
             auto objective = make<Objective>();
             objective->initWithDictionary(section.item(i), static_cast<ObjectiveType>(type));
-            objectives_.emplace(std::to_string(objective->objectiveID), objective);
+            objectives_.emplace(std::move(key), objective);
         }
     }
 }
@@ -86,6 +90,7 @@ void ObjectiveBook::merge(const std::vector<ObjectiveProgress>& rows) {
     }
     for (const ObjectiveProgress& row : rows)
         applyJumpRules(row);
+    logLine("#OBJ_DBG Mark completed objectives");
     for (const Objective* objective : restored)
         completeDependenciesOf(*objective);
 }
@@ -176,6 +181,7 @@ bool ObjectiveBook::isSoleDependency(const Objective& objective) const {
     constexpr int shared = -100;
     int dependants = 0;
     for (const auto& [key, other] : objectives_) {
+        logLine("#OBJ_COM_CHECK# - completedObjectiveID : %s", std::to_string(objective.objectiveID));
         if (const auto ids = dependenciesOf(*other); names(ids, objective.objectiveID))
             dependants = ids.size() > 1 ? shared : dependants + 1;
     }

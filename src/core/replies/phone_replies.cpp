@@ -1,5 +1,6 @@
 // The VaroVozov service.
 #include "core/app_core_layer.h"
+#include "engine/log.h"
 
 namespace vantor {
 namespace {
@@ -25,6 +26,7 @@ bool readPhoneSettings(const Json& settings, Player& star) {
         {settings["sp_timeStart"].integer(), settings["sp_timeEnd"].integer()});
     star.spTimeStartIndex = window.start;
     star.spTimeEndIndex = window.end;
+    logLine("thePlayer timeindexes are %d %d", window.start, window.end);
     return true;
 }
 

@@ -129,6 +129,7 @@ bool AppCoreLayer::getAllClothesStorageLoadedData(const EngineString& reply) {
 }
 
 bool AppCoreLayer::getAllHouseStorageLoadedData(const EngineString& reply) {
+    logLine("house storage loaded data %s", reply);
     const Json list = Json::parse(reply);
     if (!list.isArray())
         return false;
@@ -144,6 +145,7 @@ bool AppCoreLayer::getAllHouseStorageLoadedData(const EngineString& reply) {
         for (int left = std::min(entry["count"].integer(), mostCopiesInStorage); left > 0; --left)
             storage.push_back(make<StorageItem>(*item));
     }
+    logLine("house storage done parsing data");
     if (arrived(Awaited::houseStorage))
         startupHouseStorageLoadedromServer();
     return true;
@@ -172,7 +174,9 @@ bool AppCoreLayer::getIAPPackagesLoadedData(const EngineString& reply) {
     if (!list.isArray())
         return false;
     packages = Packages::fromReply(list);
+    logLine("Request IAP products");
     house->hideLoading();
+    house->loadedPackages();
     if (arrived(Awaited::packages))
         startupIAPPackagesLoadedFromServer();
     return true;

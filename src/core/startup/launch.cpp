@@ -3,6 +3,7 @@
 #include "engine/log.h"
 #include "engine/touch_dispatcher.h"
 #include "foundation/net/connector_manager.h"
+#include "foundation/platform/date.h"
 #include "foundation/platform/random.h"
 #include "foundation/ui/build.h"
 
@@ -86,9 +87,11 @@ void AppCoreLayer::loadupPart2() {
         SpriteFrameCache::sharedSpriteFrameCache().addSpriteFramesWithFile(sheet);
 
     startScreen_->setLoadingString("Nearly There...");
+    const double cataloguesStart = Date::now();
     createShopItemsArray();
     startScreen_->setLoadingString("Just About...");
     createWardrobeItemsArray();
+    logLine("LOADING: Shop and Style Arrays in %.3f", Date::now() - cataloguesStart);
     createFameLevels();
 
     const auto made = scenes_.makeHouseScene();

@@ -1,6 +1,7 @@
 // From the login to the house: each reply's handler takes the next step.
 #include "core/app_core_layer.h"
 #include "engine/director.h"
+#include "engine/log.h"
 #include "foundation/ui/build.h"
 
 namespace vantor {
@@ -106,6 +107,8 @@ void AppCoreLayer::startupIAPPackagesLoadedFromServer() {
 
 void AppCoreLayer::checkPosters() {
     checkJamAlerts();
+    if (!isStartingUp && isWakingUp)
+        logLine("zzzzzz Waking up star 8: checkJamAlerts");
     awaited_ = Awaited::songNews;
     server_getSongAppearances();
 }

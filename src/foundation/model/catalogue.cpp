@@ -8,7 +8,10 @@
 namespace vantor {
 
 const ObjectDictionary& catalogueItem(const std::string& file, int position) {
-    const ObjectDictionary& entry = ObjectDictionary::withContentsOfFile(file).item(position);
+    const ObjectDictionary& list = ObjectDictionary::withContentsOfFile(file);
+    if (static_cast<unsigned>(position) > static_cast<unsigned>(list.count()))
+        logLine("Plist read index out of bounds!");
+    const ObjectDictionary& entry = list.item(position);
     if (entry.empty())
         logLine("%s has no item%d", file, position);
     return entry;

@@ -16,6 +16,7 @@ public:
         timeOfKeyPress_ = now;
         return true;
     }
+    int timeOfKeyPress() const { return static_cast<int>(timeOfKeyPress_); }
 
 private:
     static constexpr double pause = 2;

@@ -1,6 +1,7 @@
 #include "hud/home/backstage_menu_hud_layer.h"
 
 #include "core/app_core_layer.h"
+#include "engine/log.h"
 #include "hud/home/bonus_reel_pop_up.h"
 #include "world/house/house_scene_layer.h"
 #include "world/map/tile_map_layer.h"
@@ -78,12 +79,14 @@ void BackstageMenuHUDLayer::setupResponsePopup() {
 }
 
 void BackstageMenuHUDLayer::continueButtonPressed() {
+    logLine("backstage response continue button");
     hidePopUp();
     exitMenu_->setTouchEnabled(true);
     house().tileMapLayer->activate();
 }
 
 void BackstageMenuHUDLayer::exitButtonPressed() {
+    logLine("backstage close button");
     question("Backstage_ExitAlertTitle", text("Backstage_ExitAlertMessage"), AlertId::leaveBackstage,
              &core());
 }
@@ -109,6 +112,7 @@ BackstageMenuHUDLayer::Earnings BackstageMenuHUDLayer::bonusFor(BonusResult resu
 }
 
 void BackstageMenuHUDLayer::collectButtonPressed() {
+    logLine("backstage collect button");
     if (!reel_)
         return;
     const std::optional<BonusResult> result = reel_->result();
@@ -144,6 +148,7 @@ void BackstageMenuHUDLayer::setupForSummary() {
 }
 
 void BackstageMenuHUDLayer::summaryButtonPressed() {
+    logLine("summary close button");
     hidePopUp();
     house().startStageWalk();
 }

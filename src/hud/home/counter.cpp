@@ -1,5 +1,6 @@
 #include "hud/home/counter.h"
 
+#include "engine/log.h"
 #include "foundation/platform/alert_view.h"
 #include "world/house/house_scene_layer.h"
 
@@ -21,7 +22,12 @@ void Counter::deactivate() {
 }
 
 void Counter::scrollViewTouchEnded(Point point) {
-    if (isActive() && scrollList_->touchInBox())
+    logLine("scroll view touch ended");
+    if (!isActive())
+        return;
+    logLine("scroll view activated");
+    logLine("scroll view get is hit %d", scrollList_->touchInBox());
+    if (scrollList_->touchInBox())
         listTapped(point - scrollList_->position());
 }
 

@@ -1,6 +1,7 @@
 #include "hud/home/jam_hud_layer.h"
 
 #include "core/app_core_layer.h"
+#include "engine/log.h"
 #include "world/house/house_scene_layer.h"
 
 namespace vantor {
@@ -12,6 +13,9 @@ bool JamHUDLayer::init() {
 }
 
 void JamHUDLayer::setupWithPlayer(const Player& star) {
+    const int ownLevel = core().player->fameLevel;
+    logLine("pre limiting coins is %d (%d, %d, %d)", (star.fameLevel + 1) * (ownLevel + 1), ownLevel,
+            star.fameLevel, star.numJams);
     offer(format("%s %s", text("Jam_Message_Started"), star.name), core().jamCoinsWith(star));
 }
 

@@ -1,6 +1,7 @@
 #include "hud/home/menu_hud_layer.h"
 
 #include "core/app_core_layer.h"
+#include "engine/log.h"
 #include "world/house/house_scene_layer.h"
 
 #include <algorithm>
@@ -78,6 +79,7 @@ Handler MenuHUDLayer::afterTutorial(Handler handler) {
 }
 
 void MenuHUDLayer::shopButtonPressed() {
+    logLine("#DBG_MENU_HUD: shop button pressed, activated? %d", isActive());
     if (house().isInTutorial() && house().tutorialStage() != microphoneBuyStage)
         scheduleOnce(&MenuHUDLayer::showCantMenuIconTutorial, 0);
     else
@@ -85,6 +87,7 @@ void MenuHUDLayer::shopButtonPressed() {
 }
 
 void MenuHUDLayer::phoneButtonPressed() {
+    logLine("Player fame level is %d, required is %d", core().player->fameLevel + 1, phoneLevel);
     if (hasReached(phoneLevel))
         house().showVaroVozovSettingsHUD();
     else

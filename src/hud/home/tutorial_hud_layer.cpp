@@ -1,5 +1,6 @@
 #include "hud/home/tutorial_hud_layer.h"
 
+#include "engine/log.h"
 #include "world/house/house_scene_layer.h"
 
 #include <array>
@@ -56,6 +57,7 @@ void TutorialHUDLayer::stageCompleted(int stage) {
 }
 
 void TutorialHUDLayer::setForStage() {
+    logLine("\n\nTutorial setting stage %d of %d", currentStage_, static_cast<int>(std::ssize(stages)) - 1);
     const Stage& stage = stages.at(currentStage_);
     textLabel_->setText(text(stage.textKey));
     nextMenu_->setVisible(stage.end == EndsBy::nextButton);

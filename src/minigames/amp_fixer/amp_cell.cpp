@@ -1,6 +1,7 @@
 #include "minigames/amp_fixer/amp_cell.h"
 
 #include "engine/build.h"
+#include "engine/log.h"
 
 namespace vantor {
 namespace {
@@ -16,8 +17,8 @@ constexpr std::array<Point, 4> sparkOffsets{{{-17, 0}, {0, 17}, {17, 0}, {0, -17
 } // namespace
 
 AmpCell::AmpCell(AmpBoard& board, int cellIndex) : board_(board), cellIndex_(cellIndex) {
-    fullImage_ = add(frameSprite(frameName(fillFrames - 1)).anchor(0, 0));
-    emptyCell();
+    fullImage_ = add(frameSprite(frameName(fillFrames - 1)).anchor(0, 0).visible(false));
+    setFrame(frameName(0));
     setPosition({48 * AmpBoard::columnOf(cellIndex) + 72, 48 * AmpBoard::rowOf(cellIndex) + 8});
     setRotation(quarterTurn * static_cast<float>(piece().rotationSteps));
 }
@@ -52,18 +53,24 @@ void AmpCell::cancelFillSchedule() {
 }
 
 void AmpCell::emptyCell() {
+    logLine("Empty cell %d", cellIndex_);
     stopActionByTag(fillTag);
     setFrame(frameName(0));
     fullImage_->setVisible(false);
+    logLine("Cell end image visible = %d", fullImage_->isVisible());
 }
 
 void AmpCell::fillCell() {
     if (!board_.fill(cellIndex_))
         return;
+    logLine("Filling cell %d", cellIndex_);
     std::vector<std::string> frames(fillFrames);
     for (int frame = 0; frame < fillFrames; ++frame)
         frames[frame] = frameName(frame, piece().flowsForward());
-    Action showFull = act::sequence(act::delay(0.25f), act::call([this] { fullImage_->setVisible(true); }));
+    Action showFull = act::sequence(act::delay(0.25f), act::call([this] {
+                                        logLine("Showing end image %d", cellIndex_);
+                                        fullImage_->setVisible(true);
+                                    }));
     runAction(act::spawn(act::animate(std::move(frames), 0.05f), std::move(showFull)), fillTag);
 }
 

@@ -1,6 +1,7 @@
 #include "minigames/jam/jam_game_layer.h"
 
 #include "core/app_core_layer.h"
+#include "engine/log.h"
 #include "engine/particles.h"
 #include "engine/sound_engine.h"
 #include "foundation/platform/random.h"
@@ -67,6 +68,8 @@ bool JamGameLayer::init() {
 
 void JamGameLayer::setupWithPlayer1(const Player& own, const Player& host) {
     score_ = JamScore(core().jamCoinsWith(host));
+    logLine("Maximum reward is %d (%d) from fame levels %d and %d", score_.maximum(),
+            score_.maximum() / JamScore::playerBeats, own.fameLevel + 1, host.fameLevel + 1);
     instructionLabel_->setText(format("%s %s %s %d %s", text("JamGame_Instructions1"), own.name,
                                       text("JamGame_Instructions2"), score_.maximum(),
                                       text("JamGame_Instructions3")));
@@ -106,9 +109,12 @@ void JamGameLayer::startButtonPressed() {
     beatHolder_->runAction(
         act::sequence(act::moveBy(gameSeconds, {travel, 0}), act::call([this] { showTotal(); })));
 
+    logLine("speed:%f markerDistance:%f markerTime:%f", static_cast<double>(travel / gameSeconds),
+            static_cast<double>(marker.x - 20), static_cast<double>(musicStart));
     float appearsAt = 0;
     for (BeatSprite* beat : beats_) {
         appearsAt += beatSeconds;
+        logLine("Delay time %f", static_cast<double>(beatShownSeconds));
         beat->runAction(act::sequence(act::delay(appearsAt), act::fadeIn(fadeSeconds),
                                       act::delay(beatShownSeconds),
                                       act::call([this, beat] { fadeNote(*beat); })));

@@ -1,4 +1,5 @@
 // What the map and the panels ask about the grids, and the moves that the map asks for.
+#include "engine/log.h"
 #include "foundation/saturated.h"
 #include "world/house/house_scene_layer.h"
 #include "world/map/tile_map_layer.h"
@@ -49,6 +50,8 @@ bool HouseSceneLayer::isUpperItemWindowAtTileCoord(Tile tile) const {
 }
 
 MoveResult HouseSceneLayer::tryMoveItem(HouseItem* item, Tile from, Tile to) {
+    logLine("\n\nTry move to (%f, %f) %d %d %d", static_cast<double>(to.x), static_cast<double>(to.y),
+            item->placementLevel, item->isUppable, item->isDownable);
     const bool isBeingLaid = placement_ && placement_->copy == item && isFloorOrWall(*item);
     if (isFloorOrWall(*item) && !isBeingLaid)
         return MoveResult::refused;
@@ -86,6 +89,7 @@ std::optional<Tile> HouseSceneLayer::findBlankCoordForAvatarExcept(Tile except) 
 }
 
 void HouseSceneLayer::positionAvatarAtBlankTile(bool preferCurrent) {
+    logLine("Positioning avatar with house size %d", houseSize());
     constexpr Tile inFullHouse{HouseGrid::firstInside, HouseGrid::firstInside};
     const Tile current = tileMapLayer->avatar->tileCoord;
     tileMapLayer->positionAvatarAtCoord(preferCurrent && grid().canStandOn(current)

@@ -1,5 +1,7 @@
 #include "world/house/house_grid.h"
 
+#include "engine/log.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
@@ -184,6 +186,7 @@ MoveResult HouseGrid::move(HouseItem* item, Tile to) {
     const bool isUp = from.level == upper;
 
     if (isBlank(to, lower)) {
+        logLine("Lower item is blank");
         if (isUp && !item->isDownable)
             return MoveResult::refused;
         shift(item, {to, lower});
@@ -191,8 +194,10 @@ MoveResult HouseGrid::move(HouseItem* item, Tile to) {
             shift(at(from.tile, upper), {to, upper});
         return isUp ? MoveResult::movedDown : MoveResult::moved;
     }
+    logLine("Upper item blank");
     if (!isFreeTable(to) || !(isUp || item->isUppable))
         return MoveResult::refused;
+    logLine("Lower item is a table");
     shift(item, {to, upper});
     return isUp ? MoveResult::moved : MoveResult::movedUp;
 }
@@ -219,8 +224,12 @@ void HouseGrid::buildRing(int line) {
 }
 
 void HouseGrid::furnishAsNew() {
-    for (int line = firstInside; line <= lastInside(); ++line)
+    logLine("Making new house of size %d", size_);
+    for (int line = firstInside; line <= lastInside(); ++line) {
+        logLine("Create floor item line  %d", line);
         buildRing(line);
+    }
+    logLine("Done creating floor");
     put(HouseItem::withPlistIndex(cardboardBox, HouseLayer::tableLike), {{7, 5}, lower});
     place(HouseItem::withPlistIndex(firstDoor, HouseLayer::doorsAndWindows), {{1, 4}, upper});
 }

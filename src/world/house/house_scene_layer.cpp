@@ -1,6 +1,8 @@
 #include "world/house/house_scene_layer.h"
 
 #include "core/app_core_layer.h"
+#include "engine/log.h"
+#include "foundation/platform/date.h"
 #include "hud/home/tutorial_hud_layer.h"
 #include "world/house/tutorial_stage.h"
 #include "world/map/tile_map_layer.h"
@@ -108,13 +110,25 @@ void HouseSceneLayer::keyBackClicked() {
 }
 
 void HouseSceneLayer::backButtonPressed() {
-    if (core().currentScene != SceneId::house || resting_ || !backKey_.accepts())
+    logLine("#HOUSE_SCENE_LAYER: backButtonPressed. scene is %d", core().currentScene);
+    if (core().currentScene != SceneId::house || resting_)
+        return;
+    logLine("#HOUSE_SCENE_LAYER: current time %d, timeOfKeyPress %d",
+            static_cast<int>(std::floor(Date::now())), backKey_.timeOfKeyPress());
+    if (!backKey_.accepts())
         return;
 
     const bool hadPopUp = shownPopUp_.has_value();
     if (hadPopUp)
         putPopUpsAside();
-    if (closeScreens(Sweep::sparingGames)) {
+    const bool hadShop = isOpen(ScreenId::shop);
+    if (hadShop)
+        logLine("#HOUSE_SCENE_LAYER: hiding shop. hidSomething is %d", hadPopUp);
+    const bool closedScreens = closeScreens(Sweep::sparingGames);
+    if (hadShop)
+        logLine("#HOUSE_SCENE_LAYER: hidden shop. hidSomething is %d", true);
+    logLine("#HOUSE_SCENE_LAYER: finsihed hud tests. hidSomething is %d", closedScreens || hadPopUp);
+    if (closedScreens) {
         hideLoading();
         return activateHUDLevel1();
     }
@@ -123,6 +137,7 @@ void HouseSceneLayer::backButtonPressed() {
     // The tutorial has no way back to the shop once the microphone is chosen.
     if (isItemWorkUnderWay() && tutorialStage_ != TutorialStage::placeMicrophone)
         return abandonItemWork();
+    logLine("#HOUSE_SCENE_LAYER: nothing to hide!");
     question("Quit_House_Title", text("Quit_House_Message"), AlertId::quitHouse, &core(), Answers::cancelOk);
 }
 

@@ -190,6 +190,7 @@ public:
     void showSettingsHUD();
     void hideSettingsHUD();
     void loadedSocialProfile() override;
+    void loadedPackages() override;
     /// Page -1 is the one for whatever is open.
     void showHelpHUDAtPage(int page, bool hideOthers = true);
     void hideHelpHUD();

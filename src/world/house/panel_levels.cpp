@@ -1,5 +1,6 @@
 // Who answers the player. It follows from what is open alone: the pop-up on show, or else the front screen,
 // or else the house. Whatever is covered is deactivated, and shielded from touches as well.
+#include "engine/log.h"
 #include "engine/scheduler.h"
 #include "hud/home/menu_hud_layer.h"
 #include "hud/home/status_hud_layer.h"
@@ -112,6 +113,10 @@ bool HouseSceneLayer::isOpen(ScreenId id) const {
 void HouseSceneLayer::activateHUDLevel1() {
     if (sweeping_)
         return;
+    logLine("bool vals:");
+    logLine("inHUDWardrobe:%d inHUDFriends:%d, inHUDInAppPurchases:%d inHUDSettings:%d",
+            isOpen(ScreenId::wardrobe), isOpen(ScreenId::friends), isOpen(ScreenId::purchases),
+            isOpen(ScreenId::settings));
     const bool isFrontFree = !screens_.empty() && !resting_ && !shownPopUp_;
     std::for_each(screens_.begin(), screens_.end() - (isFrontFree ? 1 : 0), cover);
 
@@ -123,6 +128,8 @@ void HouseSceneLayer::activateHUDLevel1() {
         front.slot.panel->setShielded(false);
         wasCovered&& showAfresh ? (this->*showAfresh)() : front.slot.panel->activate();
     }
+    if (screens_.empty())
+        logLine("zzzzzz Waking up star 10.2.1.1: activatehudlevel0");
     activateHUDLevel0();
 }
 
@@ -193,6 +200,8 @@ bool HouseSceneLayer::closeScreens(Sweep sweep) {
 
 void HouseSceneLayer::activateHUDLevel2() {
     resting_ = false;
+    if (!shownPopUp_ && !popUps_.next())
+        logLine("zzzzzz Waking up star 10.2.1: activate hud level 1");
     presentNextPopUp();
 }
 

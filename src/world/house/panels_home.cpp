@@ -1,5 +1,6 @@
 // The screens of the own house.
 #include "core/app_core_layer.h"
+#include "engine/log.h"
 #include "hud/home/character_hud_layer.h"
 #include "hud/home/credits_hud_layer.h"
 #include "hud/home/help_hud_layer.h"
@@ -59,6 +60,14 @@ bool HouseSceneLayer::showsCashPackages() const {
     return inAppHUD && inAppHUD->openedAtCash();
 }
 
+// The purchase screen keeps the packs it shows until its next page turn, so a new list is only told.
+void HouseSceneLayer::loadedPackages() {
+    if (inAppHUD)
+        logLine("getInHUDInAppPurchases");
+    else if (varoVozovSettingsHUD)
+        logLine("getInHUDVaroVozovSettings ");
+}
+
 void HouseSceneLayer::purchaseFinished() {
     if (inAppHUD)
         inAppHUD->purchaseFinished();
@@ -67,11 +76,25 @@ void HouseSceneLayer::purchaseFinished() {
 }
 
 void HouseSceneLayer::showSettingsHUD() {
-    openScreen(ScreenId::settings, settingsHUD)->setupWithOptions();
+    logLine("show settings hud: 1");
+    makeRoomForScreen(ScreenId::settings, Beneath::closes);
+    logLine("show settings hud: 2");
+    PanelSlot slot = PanelSlot::filling(settingsHUD);
+    logLine("show settings hud: 5");
+    pushScreen(ScreenId::settings, std::move(slot));
+    logLine("show settings hud: 7");
+    settingsHUD->setupWithOptions();
+    logLine("show settings hud: 8");
 }
 
 void HouseSceneLayer::hideSettingsHUD() {
-    closeScreen(ScreenId::settings);
+    logLine("Hide settings hud 1");
+    if (!isOpen(ScreenId::settings))
+        return;
+    dropScreen(ScreenId::settings);
+    logLine("Hide settings hud 2");
+    activateHUDLevel1();
+    logLine("Hide settings hud 3");
 }
 
 void HouseSceneLayer::loadedSocialProfile() {

@@ -1,5 +1,6 @@
 // Practices, and the house tick that counts them down against the server's clock.
 #include "core/app_core_layer.h"
+#include "engine/log.h"
 #include "foundation/ui/build.h"
 #include "world/house/house_scene_layer.h"
 #include "world/house/prices.h"
@@ -84,6 +85,8 @@ bool HouseSceneLayer::getAllInteractionsLoadedData(const EngineString& reply) {
 }
 
 void HouseSceneLayer::server_setInteractionForItem(const HouseItem& item, bool ended) {
+    if (ended)
+        logLine("server_setInteractionForItem is Dead");
     core().request("setInteraction.php", practiceBody(item, item.interaction, ended));
 }
 
@@ -129,6 +132,7 @@ void HouseSceneLayer::doBoostItem() {
         core().player->dollars >= boostCost(practice->duration)) {
         core().playSFX(Sfx::fanfare);
         practice->boostCost = boostCost(practice->duration);
+        logLine("#DBG_HOUSE do boost dollars is %d", practice->boostCost);
         item->boostPractise();
         completeTutorialStage(TutorialStage::boost);
     }

@@ -97,6 +97,7 @@ bool resumePractice(const Json& entry, const HouseGrid& grid) {
     practice->initWithDictionary(definition, task);
     practice->startTime = std::trunc(entry["start_time"].number());
     practice->interactionId = entry["interaction_id"].integer();
+    logLine("Found interaction name:%s  started:%f", practice->displayName, practice->startTime);
     item->resumeInteraction(practice);
     return true;
 }

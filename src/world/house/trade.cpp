@@ -1,6 +1,7 @@
 // Buying, selling, storage, expansion and rubbish. A question may be answered late, so each answer looks
 // again at the item and the money.
 #include "core/app_core_layer.h"
+#include "engine/log.h"
 #include "foundation/platform/random.h"
 #include "foundation/ui/build.h"
 #include "world/house/house_scene_layer.h"
@@ -171,6 +172,7 @@ void HouseSceneLayer::doSellItem() {
     tileMapLayer->resetItemMenuState();
     if (mode_ != HouseMode::home || !ownGrid_.holds(item))
         return;
+    logLine("selling: %s", item->name);
     abandonItemWork();
 
     server_deleteRoomItem(*item);
@@ -179,6 +181,12 @@ void HouseSceneLayer::doSellItem() {
         item->endPractise();
         server_setInteractionForItem(*item, true);
         interactionCompleted();
+    }
+    if (const Tile tile = item->tilePosition;
+        item->placementLevel == PlacementLevel::lower && !ownGrid_.isBlank(tile, PlacementLevel::upper)) {
+        const HouseItem& upper = *ownGrid_.at(tile, PlacementLevel::upper);
+        logLine("Upper item %d %d %d sitting on sold item %d %d %d", upper.plistIndex, upper.layerId,
+                upper.placementLevel, item->plistIndex, item->layerId, item->placementLevel);
     }
     takeOutOfGrid(*item);
     core().givePlayerCoins(item->sellPrice);

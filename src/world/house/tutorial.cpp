@@ -1,5 +1,6 @@
 // The house's part in the first-run tutorial: it sets the room up for each stage, and pays at the end.
 #include "core/app_core_layer.h"
+#include "engine/log.h"
 #include "hud/home/status_hud_layer.h"
 #include "hud/home/tutorial_hud_layer.h"
 #include "world/house/house_scene_layer.h"
@@ -45,6 +46,7 @@ void HouseSceneLayer::endTutorial(int result) {
     discard(tutorialHUD);
     if (result != firstRunFinished)
         return;
+    logLine("#TJACTION: stage1");
     core().sendTapJoyAction(VANTOR_TUTORIAL_ACTION_ID);
     core().saveThePlayerToLogins();
     core().givePlayerCoins(rewardCoins);

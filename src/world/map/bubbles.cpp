@@ -1,5 +1,6 @@
 // How a practice shows on the map: notes while it runs, then a bubble that collects it.
 #include "core/app_core_layer.h"
+#include "engine/log.h"
 #include "foundation/platform/random.h"
 #include "foundation/ui/build.h"
 #include "world/house/house_scene_layer.h"
@@ -152,6 +153,7 @@ void TileMapLayer::interactionButtonPressed(Tile tile) {
 
 void TileMapLayer::doEndPractise(HouseItem& item, Tile tile) {
     const Ref<Interaction> practice = item.interaction;
+    logLine("Dollars for boost interaction: %d", practice->boostCost);
     if (core().player->dollars < practice->boostCost) {
         return notice("Boost_Afford_Error_Title",
                       format("%s%d %s", text("Boost_Afford_Error_Message"), practice->boostCost,

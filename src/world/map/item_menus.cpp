@@ -1,5 +1,6 @@
 // The row of buttons over a selected item, and what the buttons of the item menu do.
 #include "core/app_core_layer.h"
+#include "engine/log.h"
 #include "foundation/ui/build.h"
 #include "world/house/house_scene_layer.h"
 #include "world/map/map_geometry.h"
@@ -159,6 +160,7 @@ void TileMapLayer::updatePracticeBar() {
         return makeItemMenu(); // it has just finished: there is nothing left to cancel or to boost
 
     const Interaction& practice = *selectedItem_->interaction;
+    logLine("Update bar %s", practiceLabel_->text());
     if (tutorialHoldsPractice(house().tutorialStage()))
         practiceLabel_->setText(practice.displayName);
     else

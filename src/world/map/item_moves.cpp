@@ -1,5 +1,6 @@
 // Moving an item, and placing one that is being bought. The controller decides where it may stand.
 #include "core/app_core_layer.h"
+#include "engine/log.h"
 #include "foundation/ui/build.h"
 #include "world/house/house_scene_layer.h"
 #include "world/map/map_geometry.h"
@@ -55,7 +56,9 @@ bool TileMapLayer::moveItemToTileCoord(Tile tile) {
     if (selectedItem_->placementLevel == PlacementLevel::upper &&
         !house().findBlankCoordForAvatarExcept(tile))
         return false;
-    if (house().tryMoveItem(selectedItem_, itemTile_, tile) == MoveResult::refused)
+    const MoveResult result = house().tryMoveItem(selectedItem_, itemTile_, tile);
+    logLine("Move result is %d", result);
+    if (result == MoveResult::refused)
         return false;
 
     core().playSFX(Sfx::click);

@@ -2,6 +2,7 @@
 // stage.
 #include "core/app_core_layer.h"
 #include "engine/build.h"
+#include "engine/log.h"
 #include "world/house/house_scene_layer.h"
 #include "world/map/backstage_plan.h"
 #include "world/map/bounce.h"
@@ -67,6 +68,7 @@ void TileMapLayer::setForNotStudio() {
 }
 
 void TileMapLayer::addStudioAvatarWithFriend(const Player& star) {
+    logLine("Adding studio avatar");
     const auto member = studioAvatars_.emplace_back(create<AvatarAnimSprite>());
     member->getChoicesFromPlayer(star);
     member->setupLeft();
@@ -117,6 +119,7 @@ void TileMapLayer::showBackstageArrow() {
 }
 
 void TileMapLayer::backstageArrowButtonPressed() {
+    logLine("BACKSTAGE ARROW PRESS %d", backstageArrow_ != nullptr);
     discard(backstageArrow_);
     core().stopBackstageNoise();
     core().switchToScene(signpost().scene);
@@ -124,6 +127,7 @@ void TileMapLayer::backstageArrowButtonPressed() {
 
 /// The prop that the arrow points down at is as good as the arrow.
 bool TileMapLayer::backstageCoordPressed(Tile tile) {
+    logLine("Backstage coord press");
     if (!backstageArrow_ || tile != signpost().tile || !backstage::holdsProp(tile))
         return false;
     backstageArrowButtonPressed();

@@ -2,6 +2,7 @@
 
 #include "core/app_core_layer.h"
 #include "engine/build.h"
+#include "engine/log.h"
 #include "world/house/house_scene_layer.h"
 #include "world/map/map_geometry.h"
 
@@ -18,26 +19,39 @@ constexpr float glideRate = 0.25f;
 } // namespace
 
 bool TileMapLayer::init() {
+    logLine("Init Tilemap Start");
+    logLine("Load tilemap file");
     tiledMap_ = create<TiledMap>("Vantor7.tmx");
     if (!tiledMap_)
         return false;
+    logLine("Set specs wave 2");
+    logLine("Low spec");
     tiledMap_->layer(HouseLayer::floors)->setFlatDepth(depth::floors);
     tiledMap_->layer(HouseLayer::walls)->setFlatDepth(depth::walls);
     tiledMap_->layer(HouseLayer::doorsAndWindows)->setFlatDepth(depth::doorsAndWindows);
+    logLine("Tower background");
     tiledMap_->add(sprite("background_large_10.png").anchor(0, 0).at(-13, -90).depth(depth::tower));
+    logLine("Texture format");
+    logLine("Remove object in tiled application");
     drawAllBlank(); // the file marks each layer with one tile
 
     backgroundSprite_ = make<Sprite>();
     backgroundSprite_->setOpaque(true);
     showCity();
 
+    logLine("Create void node");
     parallaxNode_ = add(make<ParallaxNode>());
+    logLine("Set specs");
     parallaxNode_->addParallaxChild(backgroundSprite_, 0, {0.2f, 0.2f}, {185, 130});
     parallaxNode_->addParallaxChild(tiledMap_, 0, {1, 1}, {-480, -320});
+    logLine("Reset viewpoint");
     resetViewpoint();
 
+    logLine("Set player's avatar");
     avatar = create<AvatarAnimSprite>();
+    logLine("Init Data arrays");
     setTakesTouches(true);
+    logLine("Init Tilemap end");
     return true;
 }
 
@@ -51,11 +65,13 @@ void TileMapLayer::showCity() {
 }
 
 void TileMapLayer::activate() {
+    logLine("#DBG_TML: activating");
     setTakesTouches(true);
     showInteractionBubbles();
 }
 
 void TileMapLayer::deactivate() {
+    logLine("#DBG_TML: deactivating");
     setTakesTouches(false);
     press_.reset();
     hideInteractionBubbles();

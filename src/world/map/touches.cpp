@@ -1,6 +1,7 @@
 // One finger drags or taps the map; two pinch it.
 #include "core/app_core_layer.h"
 #include "engine/director.h"
+#include "engine/log.h"
 #include "foundation/ui/build.h"
 #include "world/house/house_scene_layer.h"
 #include "world/map/map_geometry.h"
@@ -56,6 +57,7 @@ bool TileMapLayer::touchBegan(const Touch& touch) {
 }
 
 void TileMapLayer::touchMoved(const Touch& touch) {
+    logLine("#DBG_TML: touch moved, activated? %d ", active_);
     if (!press_ || press_->touchId != touch.id || house().isBackstage())
         return;
     const Point way = touch.location - (press_->isDrag ? touch.previousLocation : press_->start);

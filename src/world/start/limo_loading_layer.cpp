@@ -1,6 +1,7 @@
 #include "world/start/limo_loading_layer.h"
 
 #include "core/app_core_layer.h"
+#include "engine/log.h"
 #include "foundation/platform/random.h"
 #include "foundation/ui/build.h"
 
@@ -65,7 +66,11 @@ void LimoLoadingLayer::showLoadingFinished(Handler whenGone) {
         restart(*section, place, drive(speeding));
     }
     restart(*rearWheel_, place + Point{125, 32}, roll(speeding));
-    runAction(act::sequence(act::delay(1), act::call(std::move(whenGone))));
+    runAction(act::sequence(act::delay(1), act::call([whenGone = std::move(whenGone)] {
+                                logLine("At end of remove limo");
+                                logLine("About to load phase three");
+                                whenGone();
+                            })));
 }
 
 } // namespace vantor

@@ -1,6 +1,10 @@
 #include "world/start/menu_scene_layer.h"
 
 #include "core/app_core_layer.h"
+#include "engine/log.h"
+#include "foundation/platform/date.h"
+
+#include <cmath>
 
 namespace vantor {
 namespace {
@@ -29,7 +33,13 @@ bool MenuSceneLayer::init() {
 }
 
 void MenuSceneLayer::keyBackClicked() {
-    if (core().currentScene == SceneId::start && backKey_.accepts())
+    logLine("#MENU_SCENE_LAYER: key back clicked!");
+    logLine("#MENU_SCENE_LAYER: backButtonPressed. scene is %d", core().currentScene);
+    if (core().currentScene != SceneId::start)
+        return;
+    logLine("#MENU_SCENE_LAYER: current time %d, timeOfKeyPress %d",
+            static_cast<int>(std::floor(Date::now())), backKey_.timeOfKeyPress());
+    if (backKey_.accepts())
         question("Quit_Game_Title", text("Quit_Game_Message"), AlertId::quitGame, &core(), Answers::cancelOk);
 }
 
@@ -58,8 +68,12 @@ void MenuSceneLayer::loadingScreenPhaseOne() {
 
 void MenuSceneLayer::showLimoLoading() {
     isActive_ = false;
-    if (!limoLoadingLayer_)
-        limoLoadingLayer_ = add(create<LimoLoadingLayer>());
+    if (!limoLoadingLayer_) {
+        const auto limo = make<LimoLoadingLayer>();
+        if (!limo->init())
+            logLine("limoLoadingLayer failed to init");
+        limoLoadingLayer_ = add(limo);
+    }
 }
 
 void MenuSceneLayer::setLoadingString(const EngineString& text) {
@@ -68,13 +82,20 @@ void MenuSceneLayer::setLoadingString(const EngineString& text) {
 }
 
 void MenuSceneLayer::loadingScreenPhaseTwo() {
-    if (limoLoadingLayer_)
+    logLine("Checking end of limo");
+    if (limoLoadingLayer_) {
         limoLoadingLayer_->showLoadingFinished([this] { loadingScreenPhaseThree(); });
-    else
+        logLine("Finished end of limo");
+    } else {
+        logLine("Show next loading screen");
         loadingScreenPhaseThree();
+    }
 }
 
 void MenuSceneLayer::loadingScreenPhaseThree() {
+    logLine("Loading Screen Phase Three");
+    if (limoLoadingLayer_)
+        logLine("Removing Limo");
     // The street stays until the title's backdrop has come down over it.
     if (const Ref<Node> street = std::exchange(limoLoadingLayer_, nullptr))
         street->runAction(act::sequence(act::delay(0.4f), act::removeSelf()));
@@ -159,6 +180,7 @@ Build<Menu> MenuSceneLayer::makeTableListFromData(const ObjectArray<Player>& log
 }
 
 void MenuSceneLayer::didSelectPlayer(int index) {
+    logLine("#DBG_ALERT did select player, chosen %d", playerChosen_);
     if (playerChosen_)
         return;
     if (isEditing_) {

@@ -1,5 +1,6 @@
 // The choice of how to add a friend, and the two pages on which a friend code is typed.
 #include "core/app_core_layer.h"
+#include "engine/log.h"
 #include "hud/common/share_button.h"
 #include "hud/social/friends/friend_rules.h"
 #include "hud/social/friends/friends_hud_layer.h"
@@ -98,6 +99,7 @@ void FriendsHUDLayer::shareFCButtonPressed() {
 }
 
 void FriendsHUDLayer::gotResultOfSetFriendCode(const EngineString& reply) {
+    logLine("Result of set friend code is %s", reply);
     if (const bool taken = reply == "0"; !taken) {
         house().updateStatusHUDForPlayer(*core().player);
         return setupForFirstScreen();

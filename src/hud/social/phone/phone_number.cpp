@@ -1,4 +1,5 @@
 // The phone's number: entering it, confirming it with the code that is sent to it, and removing it.
+#include "engine/log.h"
 #include "hud/social/phone/varo_vozov_settings_hud_layer.h"
 
 namespace vantor {
@@ -96,6 +97,7 @@ void VaroVozovSettingsHUDLayer::showCountryPicker() {
     for (int row = 0; row < countries().count(); ++row)
         names.push_back(countries().item(row).text("Country"));
     showPicker(names, {}, [this] {
+        logLine("Chosen country row %d", picker_->firstSelection());
         countryField_->setText(countries().item(picker_->firstSelection()).text("Code"));
         hidePicker();
     });
@@ -103,6 +105,7 @@ void VaroVozovSettingsHUDLayer::showCountryPicker() {
 
 bool VaroVozovSettingsHUDLayer::allowCode() {
     const auto row = getRowForCountryCode(countryField_->getText());
+    logLine("chosen country from %s is %d", countryField_->getText(), row ? static_cast<int>(*row) : -1);
     if (!row || *row >= numberRules.size())
         return false;
     const EngineString number = phoneField_->getText();
@@ -118,6 +121,7 @@ void VaroVozovSettingsHUDLayer::phoneEntryConfirmButtonPressed() {
     if (!allowCode())
         return;
     enteredNumber_ = countryField_->getText() + phoneField_->getText();
+    logLine("Concatenated number is %s", enteredNumber_);
     if (enteredNumber_ != player_->spPhoneNumber) {
         waitFor("SPS_LoadingSendingCode");
         core().server_spmNewPhoneNumber(enteredNumber_);

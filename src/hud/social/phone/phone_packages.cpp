@@ -101,6 +101,7 @@ void VaroVozovSettingsHUDLayer::choosePackageBackButtonPressed() {
 
 void VaroVozovSettingsHUDLayer::buyButtonPressed(int itemId) {
     chosenPackageId_ = itemId;
+    logLine("Buying package id choice is %d", itemId);
     setupForPhoneEntry();
 }
 

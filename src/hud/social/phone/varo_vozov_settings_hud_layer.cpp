@@ -1,5 +1,6 @@
 #include "hud/social/phone/varo_vozov_settings_hud_layer.h"
 
+#include "engine/log.h"
 #include "hud/social/phone/contact_window.h"
 #include "world/house/house_scene_layer.h"
 
@@ -158,11 +159,14 @@ void VaroVozovSettingsHUDLayer::setupForPlayer(Player* star) {
     if (star->email.empty())
         star->spEmailOn = false;
     window_ = {star->spTimeStartIndex, star->spTimeEndIndex};
+    logLine("setup timeindexes are %d, %d", window_.start, window_.end);
 
     const bool firstTime = !star->spEmailOn && !star->spPhoneOn && star->spPhoneNumber.empty() &&
                            AppCoreLayer::getUniversalDateIndexesWithIndex1(window_) == ContactWindow{};
-    if (firstTime)
+    if (firstTime) {
+        logLine("First time !");
         window_ = firstContactWindow;
+    }
     setupForMainScreen();
     if (firstTime)
         questionButtonPressed();
