@@ -1,6 +1,7 @@
 #include "core/app_core_layer.h"
 #include "engine/director.h"
 #include "engine/log.h"
+#include "engine/texture.h"
 #include "engine/touch_dispatcher.h"
 #include "foundation/net/connector_manager.h"
 #include "foundation/platform/random.h"
@@ -13,6 +14,10 @@ namespace {
 
 constexpr float firstLoadingDelay = 3;
 constexpr int launchProgress = 10;
+
+bool isMinigame(SceneId scene) {
+    return scene >= SceneId::crowdPleaser && scene <= SceneId::paparazzi;
+}
 
 void registerPlatformReceivers() {
     auto& dispatcher = TouchDispatcher::sharedDispatcher();
@@ -116,6 +121,13 @@ void AppCoreLayer::switchToScene(SceneId scene) {
             stopThemeMusic(); // before the next scene starts its own
         house->stopScene();
     }
+    // A game is made anew on every entry, so its sheets and backdrops would only weigh on the house; the
+    // panels' pictures, loaded before it, stay, for they are what opens a panel within a frame.
+    TextureCache& pictures = TextureCache::sharedTextureCache();
+    if (isMinigame(scene) && !isMinigame(previous))
+        picturesBeforeMinigame_ = pictures.loadCount();
+    else if (isMinigame(previous) && !isMinigame(scene))
+        pictures.releaseLoadedSince(picturesBeforeMinigame_);
 
     Director& director = Director::sharedDirector();
     switch (scene) {
