@@ -7,6 +7,10 @@
 
 #include <SDL_image.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <fstream>
 #include <sstream>
@@ -111,6 +115,7 @@ void TextureCache::releaseLoadedSince(std::size_t mark) {
 
 void TextureCache::releaseUnused() {
     SpriteFrameCache& frames = SpriteFrameCache::sharedSpriteFrameCache();
+    bool released = false;
     std::erase_if(toRelease_, [&](const std::string& name) {
         const auto found = textures_.find(name);
         if (found == textures_.end())
@@ -121,8 +126,15 @@ void TextureCache::releaseUnused() {
             return false;
         frames.removeFramesCutFrom(texture);
         textures_.erase(found); // and with the texture goes its upload
+        released = true;
         return true;
     });
+#ifdef __GLIBC__
+    // The uploads and the decoders' leftovers lie in the heaps between what stays; only a trim gives the
+    // pages back.
+    if (released)
+        malloc_trim(0);
+#endif
 }
 
 SpriteFrameCache& SpriteFrameCache::sharedSpriteFrameCache() {

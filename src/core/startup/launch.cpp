@@ -137,7 +137,11 @@ void AppCoreLayer::switchToScene(SceneId scene) {
             director.replaceScene(houseScene);
         return house->startScene();
     case SceneId::offerWall: return showOfferWall();
-    default: return director.replaceScene(scenes_.makeMinigameScene(scene));
+    default: {
+        const Ref<Scene> game = scenes_.makeMinigameScene(scene);
+        director.prepareToDraw(*game); // its pictures were given back last time: decode them side by side
+        return director.replaceScene(game);
+    }
     }
 }
 
