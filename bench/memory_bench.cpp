@@ -2,6 +2,7 @@
 // openings and many backstage games, where it should stay flat. Each runs in a process of its own.
 #include "bench/desk.h"
 #include "engine/director.h"
+#include "server/game_server.h"
 #include "support/screen.h"
 
 namespace vantor::bench {
@@ -9,8 +10,32 @@ namespace {
 
 constexpr int panelOpenings = 1000;
 constexpr int minigameRounds = 5;
-constexpr SceneId backstageGames[] = {SceneId::crowdPleaser, SceneId::ampFixer, SceneId::paperToss,
-                                      SceneId::paparazzi};
+constexpr server::BackstageGame backstageGames[] = {
+    server::BackstageGame::crowdPleaser, server::BackstageGame::ampFixer, server::BackstageGame::paperToss,
+    server::BackstageGame::paparazzi};
+
+/// The star is called backstage to this game, taps its prop and reads the instructions. Returns the seconds
+/// from the tap to the drawn instructions; frames are drawn meanwhile.
+double tapTheProp(FullHouse& game, server::BackstageGame call) {
+    core().player->backstageGame = static_cast<int>(call);
+    house().switchToBackstageMode();
+    game.settle();
+    for (int popUps = 0; popUps < 20 && !test::hasButton("backstage_arrow.png"); ++popUps)
+        game.tap("Generic_Continue"); // the call's, and the objectives that the rich star completed
+    game.drawsFrames = true;
+    game.frame();
+    const auto arrows = test::buttonsNamed("backstage_arrow.png");
+    if (arrows.empty())
+        throw std::runtime_error("no prop to tap: " + test::describeScreen());
+    const Point prop = test::screenBox(*arrows.front()).centre();
+    const Clock::time_point tapped = Clock::now();
+    game.touch(prop);
+    const double seconds = millisecondsSince(tapped) / 1000;
+    game.drawsFrames = false;
+    if (!test::showsKey("MiniGame_Instruction_Title"))
+        throw std::runtime_error("the prop did not lead to the instructions");
+    return seconds;
+}
 
 void report(benchmark::State& state, const std::vector<const char*>& names,
             const std::vector<double>& figures, const std::string& error) {
@@ -40,8 +65,10 @@ void BM_MemoryInTheHouse(benchmark::State& state) {
 }
 BENCHMARK(BM_MemoryInTheHouse)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-/// Opens the panels in turn, each drawn once it is up, then plays the four backstage games for a few seconds
-/// each and comes home. Memory is read after the first and the last hundred openings and rounds of games.
+/// Opens the panels in turn, each drawn once it is up; then the star is called backstage to each of the four
+/// games in turn, taps its prop, plays for a few seconds and comes home. Memory is read after the first and
+/// the last hundred openings and rounds of games, and the slowest way from a prop to drawn instructions is
+/// timed.
 void BM_MemoryStaysFlat(benchmark::State& state) {
     for (auto _ : state) {
         std::string error;
@@ -67,10 +94,10 @@ void BM_MemoryStaysFlat(benchmark::State& state) {
                         resident.push_back(residentMiB());
                 }
 
+                double slowestInstructions = 0;
                 for (int round = 1; round <= minigameRounds; ++round) {
-                    for (const SceneId minigame : backstageGames) {
-                        core().switchToScene(minigame);
-                        game.frame();
+                    for (const server::BackstageGame call : backstageGames) {
+                        slowestInstructions = std::max(slowestInstructions, tapTheProp(game, call));
                         game.tap("MiniGame_Play");
                         for (int second = 0; second < 5; ++second) {
                             game.wait(1);
@@ -79,18 +106,21 @@ void BM_MemoryStaysFlat(benchmark::State& state) {
                         }
                         core().switchToScene(SceneId::house);
                         game.settle();
+                        house().stopVisitingBackstage();
+                        game.settle();
                         Director::sharedDirector().drawFrame();
                         screen.finish();
                     }
                     if (round == 1 || round == minigameRounds)
                         resident.push_back(residentMiB());
                 }
+                resident.push_back(slowestInstructions);
                 return resident;
             },
             error);
         report(state,
                {"house_MiB", "after_100_panels_MiB", "after_1000_panels_MiB", "after_4_games_MiB",
-                "after_20_games_MiB"},
+                "after_20_games_MiB", "slowest_instructions_s"},
                figures, error);
     }
 }

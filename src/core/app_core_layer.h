@@ -434,6 +434,9 @@ private:
     int friendsAttempts_ = 0;
     int profileAttempts_ = 0;
     JamAllReward jamAllReward_;
+    /// The texture cache's mark when the house gave way to a backstage game: what was loaded after it is the
+    /// game's own.
+    std::size_t picturesBeforeMinigame_ = 0;
 };
 
 /// The one controller, which exists from launch on.

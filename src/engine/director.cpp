@@ -122,6 +122,7 @@ void Director::step() {
     if (const Ref<Scene> next = std::exchange(nextScene_, nullptr))
         enter(next);
     Scheduler::sharedScheduler().endFrame();
+    TextureCache::sharedTextureCache().releaseUnused(); // once the scene that was left has gone
 }
 
 void Director::listScene(float pixelScale) {

@@ -19,6 +19,9 @@ public:
     EngineObject& operator=(const EngineObject&) { return *this; }
     virtual ~EngineObject() = default;
 
+    /// How many Refs hold it now. For caches that let go of what only they still hold.
+    int referenceCount() const { return count_; }
+
 private:
     template <class>
     friend class Ref;

@@ -7,6 +7,11 @@
 
 #include <SDL_image.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -50,8 +55,10 @@ TextureCache& TextureCache::sharedTextureCache() {
 }
 
 Texture* TextureCache::addImage(const std::string& name) {
-    if (const auto found = textures_.find(name); found != textures_.end())
-        return found->second;
+    if (const auto found = textures_.find(name); found != textures_.end()) {
+        toRelease_.erase(name); // wanted again, so shared by whoever asks next
+        return found->second.texture;
+    }
 
     const auto path = resources::fullPath(name);
     if (!path)
@@ -64,7 +71,7 @@ Texture* TextureCache::addImage(const std::string& name) {
         reportMissing("picture", name);
         return nullptr;
     }
-    return textures_[name] = make<Texture>(name, *size, decode);
+    return (textures_[name] = {make<Texture>(name, *size, decode), ++loads_}).texture;
 }
 
 Ref<Texture> TextureCache::loadFile(const std::string& path) {
@@ -88,13 +95,46 @@ void TextureCache::setDefaultPixelFormat(PixelFormat) {}
 
 void TextureCache::removeAllTextures() {
     textures_.clear();
+    toRelease_.clear();
 }
 
 std::vector<Ref<Texture>> TextureCache::allTextures() const {
     std::vector<Ref<Texture>> all;
-    for (const auto& [name, texture] : textures_)
-        all.push_back(texture);
+    for (const auto& [name, entry] : textures_)
+        all.push_back(entry.texture);
     return all;
+}
+
+void TextureCache::releaseLoadedSince(std::size_t mark) {
+    for (const auto& [name, entry] : textures_) {
+        if (entry.order > mark)
+            toRelease_.insert(name);
+    }
+    releaseUnused();
+}
+
+void TextureCache::releaseUnused() {
+    SpriteFrameCache& frames = SpriteFrameCache::sharedSpriteFrameCache();
+    bool released = false;
+    std::erase_if(toRelease_, [&](const std::string& name) {
+        const auto found = textures_.find(name);
+        if (found == textures_.end())
+            return true;
+        const Texture& texture = *found->second.texture;
+        const int cutFrames = frames.framesCutFrom(texture);
+        if (texture.referenceCount() > 1 + cutFrames)
+            return false;
+        frames.removeFramesCutFrom(texture);
+        textures_.erase(found); // and with the texture goes its upload
+        released = true;
+        return true;
+    });
+#ifdef __GLIBC__
+    // The uploads and the decoders' leftovers lie in the heaps between what stays; only a trim gives the
+    // pages back.
+    if (released)
+        malloc_trim(0);
+#endif
 }
 
 SpriteFrameCache& SpriteFrameCache::sharedSpriteFrameCache() {
@@ -126,6 +166,15 @@ const SpriteFrame* SpriteFrameCache::spriteFrameByName(const std::string& name) 
 
 void SpriteFrameCache::removeAllFrames() {
     frames_.clear();
+}
+
+int SpriteFrameCache::framesCutFrom(const Texture& texture) const {
+    return static_cast<int>(std::ranges::count_if(
+        frames_, [&](const auto& named) { return named.second.texture.get() == &texture; }));
+}
+
+void SpriteFrameCache::removeFramesCutFrom(const Texture& texture) {
+    std::erase_if(frames_, [&](const auto& named) { return named.second.texture.get() == &texture; });
 }
 
 } // namespace vantor

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace vantor {
@@ -50,8 +51,24 @@ public:
     void removeAllTextures();
     std::vector<Ref<Texture>> allTextures() const;
 
+    /// Counts the pictures loaded so far; a mark for those that are loaded after it.
+    std::size_t loadCount() const { return loads_; }
+    /// The pictures loaded since the mark are let go of, with the frames cut from them, once nothing but the
+    /// caches holds them: a node that still shows one keeps it until it lets go. A picture asked for again
+    /// before that stays.
+    void releaseLoadedSince(std::size_t mark);
+    /// Lets go of those of them that nothing else holds any longer. The director calls it after every frame.
+    void releaseUnused();
+
 private:
-    std::unordered_map<std::string, Ref<Texture>> textures_;
+    struct Entry {
+        Ref<Texture> texture;
+        std::size_t order = 0; ///< of its loading
+    };
+
+    std::unordered_map<std::string, Entry> textures_;
+    std::unordered_set<std::string> toRelease_;
+    std::size_t loads_ = 0;
 };
 
 /// A trimmed part of a sheet that stands for a picture of `sourceSize`.
@@ -71,6 +88,9 @@ public:
     /// Null when no loaded sheet has it.
     const SpriteFrame* spriteFrameByName(const std::string& name) const;
     void removeAllFrames();
+    /// How many of its frames are cut from the texture, and letting go of them.
+    int framesCutFrom(const Texture& texture) const;
+    void removeFramesCutFrom(const Texture& texture);
 
 private:
     std::unordered_map<std::string, SpriteFrame> frames_;

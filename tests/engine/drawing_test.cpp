@@ -173,6 +173,43 @@ TEST_P(Drawing, ATrimmedFrameStandsWhereItWasCutFrom) {
     EXPECT_EQ(ink(), (Rect{30, 70, 20, 20}));
 }
 
+TEST_P(Drawing, PicturesLoadedSinceAMarkGoOnceNothingButTheCachesHoldsThem) {
+    writePicture("early.png", 8, 8, [](int, int) { return 0xFFFFFFFF; });
+    writePicture("shown.png", 8, 8, [](int, int) { return 0xFF0000FF; });
+    writePicture("wanted.png", 8, 8, [](int, int) { return 0xFF00FF00; });
+    writeFile("sheet.plist", "<plist><dict><key>texture</key><string>quarters.png</string><key>frames</key>"
+                             "<dict><key>hat.png</key><dict><key>width</key><integer>40</integer>"
+                             "<key>height</key><integer>40</integer></dict></dict></dict></plist>");
+    TextureCache& cache = TextureCache::sharedTextureCache();
+    SpriteFrameCache& frames = SpriteFrameCache::sharedSpriteFrameCache();
+    const Texture* early = cache.addImage("early.png");
+    const std::size_t mark = cache.loadCount();
+    frames.addSpriteFramesWithFile("sheet.plist");
+    scene->add(frameSprite("hat.png").at(20, 20))->removeFromParent();
+    Sprite* shown = scene->add(sprite("shown.png").at(100, 100).scale(5));
+    Sprite* wanted = scene->add(sprite("wanted.png").at(200, 100).scale(5));
+    const Weak<Texture> sheet = cache.addImage("quarters.png");
+    const Weak<Texture> shownPicture = shown->texture();
+    const Weak<Texture> wantedPicture = wanted->texture();
+    play(1);
+    draw();
+
+    cache.releaseLoadedSince(mark);
+    EXPECT_EQ(sheet.get(), nullptr);
+    EXPECT_EQ(frames.spriteFrameByName("hat.png"), nullptr);
+    EXPECT_EQ(cache.addImage("early.png"), early);
+    EXPECT_EQ(cache.addImage("wanted.png"), wantedPicture.get()); // asked for again: it is shared now
+    draw();
+    EXPECT_THAT((std::vector{at(100, 100), at(200, 100)}), Are(blue, green));
+
+    shown->removeFromParent();
+    wanted->removeFromParent();
+    play(1);
+    EXPECT_EQ(shownPicture.get(), nullptr);
+    EXPECT_EQ(cache.addImage("wanted.png"), wantedPicture.get());
+    EXPECT_THAT(missing, testing::IsEmpty());
+}
+
 TEST_P(Drawing, ARepeatingTextureCostsOnlyWhatIsOnScreen) {
     Sprite* wall = scene->add(sprite("quarters.png").anchor(0, 0).at(-4000, 0));
     wall->setRepeating(true);

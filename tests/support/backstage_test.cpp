@@ -1,11 +1,18 @@
 #include "support/backstage_test.h"
 
+#include "engine/texture.h"
 #include "engine/touch_dispatcher.h"
+
+#include <map>
+#include <set>
 
 namespace vantor::test {
 namespace {
 
+using testing::AnyOfArray;
+using testing::Contains;
 using testing::IsSupersetOf;
+using testing::Not;
 
 int multiplierAfter(double seconds) {
     return seconds < 90 ? 10 : seconds < 300 ? 5 : seconds < 900 ? 2 : 1;
@@ -23,6 +30,24 @@ BonusResult symbolOnCentreLine() {
         }
     }
     throw std::runtime_error("the reel stopped between two symbols");
+}
+
+/// Its sheets and backdrops.
+const std::vector<std::string>& picturesOnlyShownBy(SceneId game) {
+    static const std::map<SceneId, std::vector<std::string>> pictures{
+        {SceneId::crowdPleaser, {"fan.png", "fan_background.png", "fan_stage.png"}},
+        {SceneId::ampFixer, {"amp_cells.png", "amp_background.png"}},
+        {SceneId::paperToss, {"paper_background.png", "inst_paper.png"}},
+        {SceneId::paparazzi, {"pap_reporters.png", "fan.png", "pap_background_small.png"}},
+    };
+    return pictures.at(game);
+}
+
+std::set<std::string> cachedPictures() {
+    std::set<std::string> names;
+    for (const Texture* picture : TextureCache::sharedTextureCache().allTextures())
+        names.insert(picture->name());
+    return names;
 }
 
 } // namespace
@@ -66,8 +91,11 @@ void BackstageTest::pressTwice(const std::string& name) {
 void BackstageTest::collectReward() {
     waitUntil([] { return hasButton("News_CollectButton"); });
     EXPECT_THAT(textsOnScreen(), IsSupersetOf({std::to_string(reward.fame), std::to_string(reward.coins)}));
+    const std::vector<std::string>& own = picturesOnlyShownBy(core().currentScene);
+    EXPECT_THAT(cachedPictures(), IsSupersetOf(own));
     pressTwice("News_CollectButton");
     EXPECT_EQ(core().currentScene, SceneId::house);
+    EXPECT_THAT(cachedPictures(), Not(Contains(AnyOfArray(own))));
 }
 
 BonusResult BackstageTest::stopReel() {

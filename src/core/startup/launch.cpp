@@ -1,6 +1,7 @@
 #include "core/app_core_layer.h"
 #include "engine/director.h"
 #include "engine/log.h"
+#include "engine/texture.h"
 #include "engine/touch_dispatcher.h"
 #include "foundation/net/connector_manager.h"
 #include "foundation/platform/date.h"
@@ -14,6 +15,10 @@ namespace {
 
 constexpr float firstLoadingDelay = 3;
 constexpr int launchProgress = 10;
+
+bool isMinigame(SceneId scene) {
+    return scene >= SceneId::crowdPleaser && scene <= SceneId::paparazzi;
+}
 
 void registerPlatformReceivers() {
     auto& dispatcher = TouchDispatcher::sharedDispatcher();
@@ -119,6 +124,13 @@ void AppCoreLayer::switchToScene(SceneId scene) {
             stopThemeMusic(); // before the next scene starts its own
         house->stopScene();
     }
+    // A game is made anew on every entry, so its sheets and backdrops would only weigh on the house; the
+    // panels' pictures, loaded before it, stay, for they are what opens a panel within a frame.
+    TextureCache& pictures = TextureCache::sharedTextureCache();
+    if (isMinigame(scene) && !isMinigame(previous))
+        picturesBeforeMinigame_ = pictures.loadCount();
+    else if (isMinigame(previous) && !isMinigame(scene))
+        pictures.releaseLoadedSince(picturesBeforeMinigame_);
 
     Director& director = Director::sharedDirector();
     switch (scene) {
@@ -128,7 +140,11 @@ void AppCoreLayer::switchToScene(SceneId scene) {
             director.replaceScene(houseScene);
         return house->startScene();
     case SceneId::offerWall: return showOfferWall();
-    default: return director.replaceScene(scenes_.makeMinigameScene(scene));
+    default: {
+        const Ref<Scene> game = scenes_.makeMinigameScene(scene);
+        director.prepareToDraw(*game); // its pictures were given back last time: decode them side by side
+        return director.replaceScene(game);
+    }
     }
 }
 
