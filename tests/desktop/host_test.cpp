@@ -80,7 +80,7 @@ protected:
     std::unique_ptr<server::Service> service = startServer();
     std::string star = service->game().addStar({.password = "secret"});
     Ref<Game> game = create<Game>();
-    DesktopHost host{{.caFile = service->certificateFile()}, &service->game()};
+    DesktopHost host{{.dataFolder = home, .caFile = service->certificateFile()}, &service->game()};
     Input input{host.shell().dialogs()};
 };
 
@@ -186,6 +186,20 @@ TEST_F(Hosting, TheSocialNetworkCoversTheGameAndAnswersBetweenFrames) {
     EXPECT_EQ(Json::parse(replies.at(1).substr(9))[1]["uid"].text(), server::socialFriends().at(1).id);
     host.fbLogout();
     EXPECT_FALSE(host.fbIsSessionValid());
+}
+
+TEST_F(Hosting, ASocialSessionLastsThroughRestartsUntilTheLogOut) {
+    const auto afterARestart = [this] {
+        return DesktopHost({.dataFolder = home}, nullptr).fbIsSessionValid();
+    };
+    EXPECT_FALSE(afterARestart());
+    host.fbLogin();
+    host.deliver();
+    click("Log in");
+    host.deliver();
+    EXPECT_TRUE(afterARestart());
+    host.fbLogout();
+    EXPECT_FALSE(afterARestart());
 }
 
 TEST_F(Hosting, TheStoreDeliversOnceAndOnlyWhatWasTaken) {
