@@ -142,7 +142,7 @@ def friends():
 
 def bill_posting():
     def poster(number, x, angle, scale):
-        return inset(posters.thumbnail(number), x, 60, scale, rotate=angle)
+        return inset(posters.billed(number), x, 60, scale, rotate=angle)
 
     return plate(
         place(bricks(2, 170, "#d9707a"), scale=WIDTH / 480),

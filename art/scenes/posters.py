@@ -203,6 +203,12 @@ def frame():
 
 
 def thumbnail(number):
+    """The design alone, as the list of posters shows it: like the large one, it carries nobody."""
+    return Picture(70, 96, place(sheet(number), scale=THUMBNAIL_SCALE))
+
+
+def billed(number):
+    """A small poster as it hangs in the street, with a star and a name on it."""
     idol = idols.singer() if number % 2 else idols.guitarist()
     lettering = [stroke("M34 19H98", INK, 7), stroke("M46 33H86", shade(STEEL), 4)]
     return Picture(70, 96, place(sheet(number, inset(idol, 67, 116, 0.56)), lettering, scale=THUMBNAIL_SCALE))

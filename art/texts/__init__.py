@@ -23,8 +23,13 @@ def unescape(text):
 
 
 def bind_spaces(text):
-    """Keeps a wrapped line from breaking before French punctuation, or inside a number such as 1 000."""
-    return re.sub(r"(?<=\w) (?=[!?:;])|(?<=\d) (?=\d{3})", "\N{NO-BREAK SPACE}", text)
+    """Keeps a wrapped line from breaking before French punctuation, inside a number such as 1 000, between a
+    number and what it counts or the word before one that ends a sentence, or inside the name of a currency."""
+    return re.sub(
+        r"(?<=\w) (?=[!?:;])|(?<=\d) (?=\d{3})|(?<=\d) (?=[^\W\d])|(?<=\w) (?=\d+(?: ?[.!?]|$)(?:\s|$))|(?<=Vuri) (?=C)",
+        "\N{NO-BREAK SPACE}",
+        text,
+    )
 
 
 def entries(path):

@@ -16,7 +16,9 @@ constexpr std::chrono::seconds pollInterval{1};
 } // namespace
 
 DesktopHost::DesktopHost(const Options& options, server::GameServer* embeddedServer)
-    : server_(embeddedServer), location_(options.location), http_({options.caFile}) {
+    : server_(embeddedServer), location_(options.location), http_({options.caFile}),
+      socialNetwork_(shell_, options.dataFolder.empty() ? std::filesystem::path()
+                                                        : options.dataFolder / "social_session") {
     setCurrent(this);
 }
 

@@ -79,7 +79,7 @@ private:
     Location location_;
     HttpClient http_;
     Shell shell_;
-    SocialNetwork socialNetwork_{shell_};
+    SocialNetwork socialNetwork_;
     Store store_{shell_, server_};
     std::string bodyPieces_;
     std::string eventParameters_;

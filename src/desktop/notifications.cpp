@@ -11,6 +11,9 @@ namespace {
 
 constexpr int aboveDialogs = 1;
 constexpr float slideSeconds = 0.25f;
+constexpr float screenMargin = 4;
+/// Small enough for a short notice to end before the cash.
+constexpr float bannerScale = 0.8f;
 
 Build<Node> bannerBox(const Notification& notification) {
     constexpr float textLeft = 50;
@@ -55,12 +58,16 @@ void Notifications::present() {
         onClick();
     });
     item->setEnabled(notification.onClick != nullptr);
+    item.scale(bannerScale);
 
-    const float height = item->contentSize().height;
-    const Point slide{0, height + 4};
+    // In the top left corner it hides only the star's name and level for a while: the coins and the cash
+    // beside them, and the pop-ups in the middle of the screen, stay in sight.
+    const Rect box = item->boundingBox();
+    const auto [width, height] = Size{box.width, box.height};
+    const Point slide{0, height + screenMargin};
     banner_ = Director::sharedDirector().overlay().add(
         menuOf(item)
-            .at(screenCentre.x, designSize.height + height / 2)
+            .at(screenMargin + width / 2, designSize.height + height / 2)
             .z(aboveDialogs)
             .run(act::sequence(
                 act::easeOut(act::moveBy(slideSeconds, -slide), 3), act::delay(notification.seconds),

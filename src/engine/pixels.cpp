@@ -34,6 +34,22 @@ Pixels adopt(SDL_Surface* surface) {
     return Pixels(SDL_ConvertSurfaceFormat(surface, layout, 0));
 }
 
+Box opaqueBox(const SDL_Surface& picture) {
+    int left = picture.w, right = -1, top = picture.h, bottom = -1;
+    for (int y = 0; y < picture.h; ++y) {
+        const Uint32* row = rowOf(picture, y);
+        for (int x = 0; x < picture.w; ++x) {
+            if (!(row[x] & alphaMask))
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    return right < 0 ? Box{} : Box{left, top, right - left + 1, bottom - top + 1};
+}
+
 void premultiply(SDL_Surface& picture) {
     SDL_PremultiplyAlpha(picture.w, picture.h, layout, picture.pixels, picture.pitch, layout, picture.pixels,
                          picture.pitch);

@@ -26,6 +26,12 @@ void premultiply(SDL_Surface& picture);
 void bleedEdges(SDL_Surface& picture);
 /// Blurred by one pixel, which keeps thin strokes whole when it is drawn at less than half its size.
 Pixels softened(const SDL_Surface& picture);
+/// In pixels, from the top left.
+struct Box {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+/// The smallest box that holds every pixel that is not wholly transparent; empty for a transparent picture.
+Box opaqueBox(const SDL_Surface& picture);
 
 } // namespace pixels
 } // namespace vantor

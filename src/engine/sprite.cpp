@@ -59,6 +59,39 @@ void Sprite::setTextureRect(Rect rect) {
     setContentSize(frame_.sourceSize);
 }
 
+Rect Sprite::shownRect() const {
+    if (!frame_.texture || isEmpty(frame_.rect))
+        return {};
+    const Size whole = frame_.texture->size();
+    Rect shown{frame_.offset.x, frame_.offset.y, frame_.rect.width, frame_.rect.height};
+    if (frame_.rect == Rect{0, 0, whole.width, whole.height} && frame_.sourceSize == whole)
+        shown = frame_.texture->opaqueArea();
+    if (flipX_)
+        shown.x = frame_.sourceSize.width - shown.x - shown.width;
+    return shown;
+}
+
+Rect shownArea(const Node& node) {
+    std::optional<Rect> area;
+    const auto include = [&area](const Rect& part) {
+        if (isEmpty(part))
+            return;
+        if (!area)
+            return void(area = part);
+        const float x = std::min(area->x, part.x);
+        const float y = std::min(area->y, part.y);
+        area = Rect{x, y, std::max(area->x + area->width, part.x + part.width) - x,
+                    std::max(area->y + area->height, part.y + part.height) - y};
+    };
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node))
+        include(sprite->shownRect());
+    for (const auto& child : node.children()) {
+        if (child->isVisible())
+            include(child->nodeToParent().apply(shownArea(*child)));
+    }
+    return area.value_or(Rect{});
+}
+
 void Sprite::draw(DrawList& list, const Transform& toWorld, float depth) {
     const Rect& source = frame_.rect;
     if (!frame_.texture || isEmpty(source))

@@ -24,6 +24,9 @@ public:
 
     /// The part of the texture on show, in points from its top left. Setting it resizes the sprite.
     Rect textureRect() const { return frame_.rect; }
+    /// Where its visible pixels lie in its own space: a sheet's frame is trimmed already, and a picture of
+    /// its own is searched once. Empty when it shows nothing.
+    Rect shownRect() const;
     void setTextureRect(Rect rect);
     /// The texture wraps around, so the rectangle may be larger than the picture.
     void setRepeating(bool repeating) { repeating_ = repeating; }
@@ -43,6 +46,9 @@ private:
     bool opaque_ = false;
     bool flipX_ = false;
 };
+
+/// The box around every picture that the node and its visible children show, in the node's own space.
+Rect shownArea(const Node& node);
 
 /// Holds sprites of one sheet, which are then drawn in one call.
 class SpriteBatchNode : public Node {

@@ -45,6 +45,17 @@ std::optional<Size> sizeOf(const Pixels& picture) {
 Texture::Texture(std::string name, Size size, Decoder decoder)
     : name_(std::move(name)), size_(size), decoder_(std::move(decoder)) {}
 
+Rect Texture::opaqueArea() const {
+    if (!opaqueArea_) {
+        const Pixels picture = decode();
+        const pixels::Box box = picture ? pixels::opaqueBox(*picture) : pixels::Box{};
+        const float perPoint = picture ? static_cast<float>(picture->w) / size_.width : 1;
+        opaqueArea_ = Rect{box.x / perPoint, (picture ? picture->h - box.y - box.height : 0) / perPoint,
+                           box.width / perPoint, box.height / perPoint};
+    }
+    return *opaqueArea_;
+}
+
 Texture::~Texture() {
     Renderer::forget(*this);
 }

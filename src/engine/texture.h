@@ -6,6 +6,7 @@
 #include "engine/pixels.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -27,11 +28,14 @@ public:
     Size size() const { return size_; }
     /// Decodes anew on every call. Null when the picture is damaged.
     Pixels decode() const { return decoder_(); }
+    /// Where its visible pixels lie, in points from its bottom left; decoded for the first call only.
+    Rect opaqueArea() const;
 
 private:
     std::string name_;
     Size size_;
     Decoder decoder_;
+    mutable std::optional<Rect> opaqueArea_;
 };
 
 /// Requests for a format are accepted; textures stay 32-bit.

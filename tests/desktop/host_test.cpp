@@ -6,6 +6,7 @@
 #include "engine/text_field.h"
 #include "foundation/net/json.h"
 #include "foundation/platform/alert_view.h"
+#include "foundation/ui/build.h"
 #include "server/social_network.h"
 
 namespace vantor::desktop {
@@ -80,7 +81,7 @@ protected:
     std::unique_ptr<server::Service> service = startServer();
     std::string star = service->game().addStar({.password = "secret"});
     Ref<Game> game = create<Game>();
-    DesktopHost host{{.caFile = service->certificateFile()}, &service->game()};
+    DesktopHost host{{.dataFolder = home, .caFile = service->certificateFile()}, &service->game()};
     Input input{host.shell().dialogs()};
 };
 
@@ -188,6 +189,20 @@ TEST_F(Hosting, TheSocialNetworkCoversTheGameAndAnswersBetweenFrames) {
     EXPECT_FALSE(host.fbIsSessionValid());
 }
 
+TEST_F(Hosting, ASocialSessionLastsThroughRestartsUntilTheLogOut) {
+    const auto afterARestart = [this] {
+        return DesktopHost({.dataFolder = home}, nullptr).fbIsSessionValid();
+    };
+    EXPECT_FALSE(afterARestart());
+    host.fbLogin();
+    host.deliver();
+    click("Log in");
+    host.deliver();
+    EXPECT_TRUE(afterARestart());
+    host.fbLogout();
+    EXPECT_FALSE(afterARestart());
+}
+
 TEST_F(Hosting, TheStoreDeliversOnceAndOnlyWhatWasTaken) {
     for (const char* answer : {"Cancel", "Take it"}) {
         host.iapBuyItem("starcash1");
@@ -240,6 +255,20 @@ TEST_F(Hosting, AnAlertFromTheOutboxOpensTheGameAnewAndOtherNotificationsPass) {
     EXPECT_THAT(texts(), Contains("3 practices"));
     play(4);
     EXPECT_THAT(texts(), IsEmpty());
+}
+
+TEST_F(Hosting, APracticeNoticeCoversOnlyTheStarsName) {
+    // In the house the cash begins at x 158, and the pop-ups reach up to y 246.
+    for (const Language language : {Language::english, Language::french}) {
+        Common::sharedCommon().language = language;
+        host.sendNotification(text("Notification_Title"), format("%s %d", text("Notification_Text"), 12));
+        play(1);
+        const Rect banner = boxOf(*labels().at(0)->parent());
+        EXPECT_GE(banner.x, 0);
+        EXPECT_LT(banner.x + banner.width, 158);
+        EXPECT_GT(banner.y, 246);
+        EXPECT_LE(banner.y + banner.height, designSize.height);
+    }
 }
 
 TEST_F(Hosting, MouseMovesComeOnceAFrameAndATrembleIsNoDrag) {

@@ -167,10 +167,24 @@ TEST_P(Drawing, ATrimmedFrameStandsWhereItWasCutFrom) {
     Sprite* hat = scene->add(frameSprite("hat.png").anchor(0, 0));
     draw();
     EXPECT_EQ(ink(), (Rect{50, 70, 20, 20}));
+    EXPECT_EQ(hat->shownRect(), ink());
     EXPECT_THAT(at(60, 80), Resembles(green));
     hat->setFlipX(true);
     draw();
     EXPECT_EQ(ink(), (Rect{30, 70, 20, 20}));
+    EXPECT_EQ(hat->shownRect(), ink());
+}
+
+TEST_P(Drawing, WhatAGroupShowsIsWhereItsInkFalls) {
+    // Uneven transparent margins: 3 points on the left, 2 on the right, 1 above and 2 below.
+    writePicture("patch.png", 20, 12,
+                 [](int x, int y) { return x >= 6 && x < 16 && y >= 2 && y < 8 ? ~0u : 0; });
+    Node* holder =
+        scene->add(group().at(100, 50).with(sprite("patch.png").anchor(0, 0).at(10, 5),
+                                            sprite("patch.png").anchor(0, 0).at(30, 5).visible(false)));
+    draw();
+    EXPECT_EQ(holder->nodeToParent().apply(shownArea(*holder)), ink());
+    EXPECT_EQ(ink(), (Rect{113, 57, 5, 3}));
 }
 
 TEST_P(Drawing, PicturesLoadedSinceAMarkGoOnceNothingButTheCachesHoldsThem) {

@@ -1,7 +1,9 @@
 // The screens of the own house: objectives, level-ups, purchases, settings, the profile, the screenshot,
 // help and credits.
 #include "engine/sound_engine.h"
+#include "engine/sprite.h"
 #include "foundation/platform/native_entries.h"
+#include "hud/home/fame_level_pop_up_layer.h"
 #include "support/game_test.h"
 
 namespace vantor::test {
@@ -106,6 +108,19 @@ TEST_P(Home, ALevelUpShowsWhatItUnlocks) {
     EXPECT_TRUE(showsKey("FameLevel_ShopUnlocks"));
     EXPECT_TRUE(showsKey("FameLevel_Money"));
     picture("level-up");
+    // Two hats, drawn for a head, come after three things for the house: each gets the same room.
+    std::vector<Rect> unlocks;
+    for (const auto& holder : house().fameLevelPopUp->children()) {
+        if (typeid(*holder) == typeid(Node))
+            unlocks.push_back(holder->nodeToParent().apply(shownArea(*holder)));
+    }
+    ASSERT_EQ(unlocks.size(), 5u);
+    for (size_t i = 0; i < unlocks.size(); ++i) {
+        EXPECT_NEAR(std::max(unlocks[i].width, unlocks[i].height), 42, 0.5f) << i;
+        if (i > 0) {
+            EXPECT_LT(unlocks[i - 1].x + unlocks[i - 1].width, unlocks[i].x) << i;
+        }
+    }
 
     tap("FameLevel_ShareButton");
     EXPECT_EQ(answerAlert().title, text("FBNotLoggedIn_Error_Title"));

@@ -85,6 +85,7 @@ TEST_P(Tutorial, LeadsANewStarThroughTheHouseWhichStaysAsLeft) {
     answerAlert(AlertId::tutorialSell);
 
     expectStage(8, "eTutorial_1_BoxMoveIcon");
+    picture("tutorial-item-menu");
     tapTile(boxTile);
     press("move");
     expectStage(9, "eTutorial_1_BoxMove2");

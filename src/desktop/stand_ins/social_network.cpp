@@ -1,8 +1,11 @@
 #include "desktop/stand_ins/social_network.h"
 
+#include "engine/log.h"
 #include "foundation/net/json.h"
 #include "foundation/ui/build.h"
 #include "server/social_network.h"
+
+#include <fstream>
 
 namespace vantor::desktop {
 namespace {
@@ -13,18 +16,40 @@ std::string toJson(const server::SocialProfile& profile, const char* idKey) {
 
 } // namespace
 
+SocialNetwork::SocialNetwork(Shell& shell, std::filesystem::path sessionMark)
+    : shell_(shell), sessionMark_(std::move(sessionMark)) {
+    std::error_code ignored;
+    loggedIn_ = !sessionMark_.empty() && std::filesystem::exists(sessionMark_, ignored);
+}
+
+void SocialNetwork::setLoggedIn(bool loggedIn) {
+    loggedIn_ = loggedIn;
+    if (sessionMark_.empty())
+        return;
+    namespace fs = std::filesystem;
+    std::error_code problem;
+    if (!loggedIn)
+        fs::remove(sessionMark_, problem);
+    else if (std::ofstream(sessionMark_) << "session\n")
+        fs::permissions(sessionMark_, fs::perms::owner_read | fs::perms::owner_write, problem);
+    else
+        problem = std::make_error_code(std::errc::io_error);
+    if (problem)
+        logLine("The social network's session lasts only until the game closes: %s", problem.message());
+}
+
 void SocialNetwork::logIn() {
     shell_.showCovering({text("Host_Social_Title"),
                          text("Host_Social_Message"),
                          {text("Alert_Button_Cancel"), text("Host_Social_LogIn")},
                          [this](int button) {
-                             loggedIn_ = button == 1;
+                             setLoggedIn(button == 1);
                              answer(SocialRequestKind::login);
                          }});
 }
 
 void SocialNetwork::logOut() {
-    loggedIn_ = false;
+    setLoggedIn(false);
     report(SocialRequestKind::logout, "{}");
 }
 
