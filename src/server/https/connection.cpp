@@ -1,0 +1,216 @@
+#include "server/https/connection.h"
+
+#include "server/game_server.h"
+
+#include <arpa/inet.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+
+namespace vantor::server {
+namespace {
+
+constexpr std::string_view endOfHead = "\r\n\r\n";
+/// A body that the router will refuse still has to be read past; more than this waiting is not a request.
+constexpr std::size_t mostBuffered = maxHeadBytes + maxBodyBytes + 16 * 1024;
+constexpr std::size_t readChunk = 16 * 1024;
+
+bool startsWithName(std::string_view line, std::string_view name) {
+    return line.size() > name.size() && line[name.size()] == ':' &&
+           std::ranges::equal(line.substr(0, name.size()), name,
+                              [](char a, char b) { return std::tolower(a) == b; });
+}
+
+/// The length that the head gives its body, or none when it gives none or sends it in chunks.
+std::optional<std::size_t> bodyLength(std::string_view head) {
+    std::optional<std::size_t> length;
+    for (std::size_t start = head.find("\r\n"); start != std::string_view::npos && start + 2 < head.size();) {
+        const std::size_t end = head.find("\r\n", start + 2);
+        const std::string_view line = head.substr(start + 2, end - start - 2);
+        start = end;
+        if (startsWithName(line, "transfer-encoding"))
+            return std::nullopt;
+        if (startsWithName(line, "content-length")) {
+            std::string_view value = line.substr(line.find(':') + 1);
+            value.remove_prefix(std::min(value.find_first_not_of(" \t"), value.size()));
+            std::size_t parsed = 0;
+            if (std::from_chars(value.data(), value.data() + value.size(), parsed).ec != std::errc())
+                return std::nullopt;
+            length = parsed;
+        }
+    }
+    return length;
+}
+
+void describe(const sockaddr_storage& address, std::string& ip, int& port) {
+    std::array<char, INET6_ADDRSTRLEN> text{};
+    if (address.ss_family == AF_INET6) {
+        const auto& v6 = reinterpret_cast<const sockaddr_in6&>(address);
+        inet_ntop(AF_INET6, &v6.sin6_addr, text.data(), text.size());
+        port = ntohs(v6.sin6_port);
+    } else {
+        const auto& v4 = reinterpret_cast<const sockaddr_in&>(address);
+        inet_ntop(AF_INET, &v4.sin_addr, text.data(), text.size());
+        port = ntohs(v4.sin_port);
+    }
+    ip = text.data();
+}
+
+} // namespace
+
+Connection::Connection(SSL_CTX* context, int socket, std::string peer)
+    : ssl_(SSL_new(context)), socket_(socket), peer_(std::move(peer)) {
+    if (ssl_)
+        SSL_set_fd(ssl_, socket_);
+}
+
+Connection::~Connection() {
+    if (ssl_) {
+        // Without waiting for the answer: the client may be gone, and closing ends it anyway.
+        if (handshakeDone_)
+            SSL_shutdown(ssl_);
+        SSL_free(ssl_);
+    }
+    close(socket_);
+}
+
+Connection::Progress Connection::advance() {
+    if (!ssl_)
+        return Progress::finished;
+    if (!handshakeDone_) {
+        const int result = SSL_accept(ssl_);
+        if (result != 1) {
+            const int error = SSL_get_error(ssl_, result);
+            wantsToWrite_ = error == SSL_ERROR_WANT_WRITE;
+            return error == SSL_ERROR_WANT_READ || wantsToWrite_ ? Progress::waiting : Progress::finished;
+        }
+        handshakeDone_ = true;
+        wantsToWrite_ = false;
+    }
+    if (taken_ == buffer_.size()) {
+        buffer_.clear();
+        taken_ = 0;
+    } else if (taken_ > 0) {
+        buffer_.erase(0, taken_);
+        taken_ = 0;
+    }
+    if (framing() == Progress::waiting && !readWhatCame())
+        return Progress::finished;
+    return framing();
+}
+
+bool Connection::readWhatCame() {
+    std::array<char, readChunk> chunk{};
+    while (buffer_.size() < mostBuffered) {
+        const int count = SSL_read(ssl_, chunk.data(), static_cast<int>(chunk.size()));
+        if (count > 0) {
+            buffer_.append(chunk.data(), static_cast<std::size_t>(count));
+            continue;
+        }
+        const int error = SSL_get_error(ssl_, count);
+        wantsToWrite_ = error == SSL_ERROR_WANT_WRITE;
+        return error == SSL_ERROR_WANT_READ || wantsToWrite_;
+    }
+    return true;
+}
+
+Connection::Progress Connection::framing() const {
+    const std::size_t end = buffer_.find(endOfHead, taken_);
+    const std::size_t waiting = buffer_.size() - taken_;
+    if (end == std::string::npos)
+        return waiting < maxHeadBytes ? Progress::waiting : Progress::finished;
+    const std::string_view head = std::string_view(buffer_).substr(taken_, end + endOfHead.size() - taken_);
+    if (head.size() > maxHeadBytes)
+        return Progress::finished;
+    const std::optional<std::size_t> length = bodyLength(head);
+    if (!length || *length > maxBodyBytes || waiting >= head.size() + *length)
+        return Progress::ready;
+    return waiting < mostBuffered ? Progress::waiting : Progress::finished;
+}
+
+ConnectionStream::ConnectionStream(Connection& connection, FrontClock::duration patience,
+                                   std::size_t allowance)
+    : connection_(connection), deadline_(FrontClock::now() + patience), allowance_(allowance) {}
+
+bool ConnectionStream::waitFor(int error) const {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline_ - FrontClock::now()).count();
+    if (left <= 0 || (error != SSL_ERROR_WANT_READ && error != SSL_ERROR_WANT_WRITE))
+        return false;
+    pollfd wanted{.fd = connection_.socket_,
+                  .events = static_cast<short>(error == SSL_ERROR_WANT_READ ? POLLIN : POLLOUT),
+                  .revents = 0};
+    return poll(&wanted, 1, static_cast<int>(left)) > 0;
+}
+
+bool ConnectionStream::is_readable() const {
+    return connection_.hasBegunRequest() || SSL_pending(connection_.ssl_) > 0 || waitFor(SSL_ERROR_WANT_READ);
+}
+
+bool ConnectionStream::is_writable() const {
+    return waitFor(SSL_ERROR_WANT_WRITE);
+}
+
+ssize_t ConnectionStream::read(char* data, size_t size) {
+    size = std::min(size, allowance_);
+    if (size == 0) {
+        failed_ = true;
+        return -1;
+    }
+    Connection& connection = connection_;
+    if (connection.hasBegunRequest()) {
+        const std::size_t count = std::min(size, connection.buffer_.size() - connection.taken_);
+        std::copy_n(connection.buffer_.data() + connection.taken_, count, data);
+        connection.taken_ += count;
+        allowance_ -= count;
+        return static_cast<ssize_t>(count);
+    }
+    for (;;) {
+        const int count = SSL_read(connection.ssl_, data, static_cast<int>(std::min(size, readChunk)));
+        if (count > 0) {
+            allowance_ -= static_cast<std::size_t>(count);
+            return count;
+        }
+        const int error = SSL_get_error(connection.ssl_, count);
+        if (!waitFor(error)) {
+            failed_ = true;
+            return error == SSL_ERROR_ZERO_RETURN ? 0 : -1;
+        }
+    }
+}
+
+ssize_t ConnectionStream::write(const char* data, size_t size) {
+    std::size_t written = 0;
+    while (written < size) {
+        const int count = SSL_write(connection_.ssl_, data + written,
+                                    static_cast<int>(std::min(size - written, readChunk)));
+        if (count > 0) {
+            written += static_cast<std::size_t>(count);
+            continue;
+        }
+        if (!waitFor(SSL_get_error(connection_.ssl_, count))) {
+            failed_ = true;
+            return -1;
+        }
+    }
+    return static_cast<ssize_t>(size);
+}
+
+void ConnectionStream::get_remote_ip_and_port(std::string& ip, int& port) const {
+    sockaddr_storage address{};
+    socklen_t length = sizeof address;
+    if (getpeername(connection_.socket_, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+        describe(address, ip, port);
+}
+
+void ConnectionStream::get_local_ip_and_port(std::string& ip, int& port) const {
+    sockaddr_storage address{};
+    socklen_t length = sizeof address;
+    if (getsockname(connection_.socket_, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+        describe(address, ip, port);
+}
+
+} // namespace vantor::server

@@ -1,0 +1,92 @@
+// One client's TLS connection, which the front's loop reads without waiting and a worker answers.
+#pragma once
+
+#include <httplib.h>
+#include <openssl/ssl.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+namespace vantor::server {
+
+using FrontClock = std::chrono::steady_clock;
+
+/// The longest request head, its line and every header together.
+inline constexpr std::size_t maxHeadBytes = 8 * 1024;
+
+/// Owned by one thread at a time: the loop while it waits, a worker while it answers.
+class Connection {
+public:
+    enum class Progress { waiting, ready, finished };
+
+    /// Takes the socket, which must not block.
+    Connection(SSL_CTX* context, int socket, std::string peer);
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+    /// Says goodbye, when the handshake went through, and closes the socket.
+    ~Connection();
+
+    int socket() const { return socket_; }
+    const std::string& peer() const { return peer_; }
+    /// True until the handshake is done, and while it needs to write.
+    bool wantsToWrite() const { return wantsToWrite_; }
+
+    /// Goes as far with the handshake and the next request as the bytes that have come allow. A request is
+    /// ready when its head and, if it gives its length, its body are in.
+    Progress advance();
+    /// Whether a part of the next request has come.
+    bool hasBegunRequest() const { return buffer_.size() > taken_; }
+    bool isShakingHands() const { return !handshakeDone_; }
+
+    /// When the loop gives up on the handshake, on the next request or on the one that has begun.
+    FrontClock::time_point deadline;
+    bool timingRequest = false;
+    std::size_t requestsAnswered = 0;
+
+private:
+    friend class ConnectionStream;
+
+    /// Takes what has come without waiting. False when the connection is over.
+    bool readWhatCame();
+    /// Whether the bytes that have come hold a whole request, could still become one, or never will.
+    Progress framing() const;
+
+    SSL* ssl_;
+    int socket_;
+    std::string peer_;
+    bool handshakeDone_ = false;
+    bool wantsToWrite_ = false;
+    /// What has come, of which the router has taken the first `taken_` bytes.
+    std::string buffer_;
+    std::size_t taken_ = 0;
+};
+
+/// The connection as the router reads and writes it: from what the loop gathered, then waiting on the socket
+/// within the time that a request is given. A read past the request's allowance fails.
+class ConnectionStream : public httplib::Stream {
+public:
+    ConnectionStream(Connection& connection, FrontClock::duration patience, std::size_t allowance);
+
+    bool is_readable() const override;
+    bool is_writable() const override;
+    ssize_t read(char* data, size_t size) override;
+    ssize_t write(const char* data, size_t size) override;
+    void get_remote_ip_and_port(std::string& ip, int& port) const override;
+    void get_local_ip_and_port(std::string& ip, int& port) const override;
+    socket_t socket() const override { return connection_.socket_; }
+
+    /// True after any read or write that failed: the connection cannot carry another request.
+    bool failed() const { return failed_; }
+
+private:
+    /// Waits until the socket can do what the last TLS call wanted, or the request's time is up.
+    bool waitFor(int error) const;
+
+    Connection& connection_;
+    FrontClock::time_point deadline_;
+    std::size_t allowance_;
+    bool failed_ = false;
+};
+
+} // namespace vantor::server
