@@ -1,4 +1,6 @@
 #include "server/fixture.h"
+#include "server/https/front.h"
+#include "server/peers.h"
 #include "server/service.h"
 
 #include <httplib.h>
@@ -118,6 +120,61 @@ TEST(Https, TheServiceStopsWithoutWaitingForAnIdleClient) {
     const Clock::time_point start = Clock::now();
     service.reset();
     EXPECT_LT(Clock::now() - start, 2s) << "an idle connection lasts five";
+}
+
+int portOf(const Service& service) {
+    return std::stoi(service.baseAddress().substr(service.baseAddress().rfind(':') + 1));
+}
+
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+TEST(Https, AStrangerWhoHoldsConnectionsOpenKeepsNoPlayerWaiting) {
+    const TemporaryFolder folder;
+    std::string error;
+    const std::unique_ptr<Service> service =
+        Service::start({.dataFolder = folder.path, .passwordCost = PasswordCost::cheapForTests}, {}, error);
+    ASSERT_TRUE(service) << error;
+    const int port = portOf(*service);
+
+    LoopbackClient player("127.0.0.1", port, service->certificateFile());
+    const std::string playerId = service->game().addStar({.password = "SECRET1234"});
+    ASSERT_THAT(player.send("login", loginBody(playerId)), testing::Optional(HasSubstr(R"("login":1)")));
+
+    // More than the server lets one address have, so that some are turned away at the door.
+    const Stranger stranger("127.0.0.2", port, 80, 16);
+    ASSERT_EQ(stranger.opened(), 96);
+
+    LoopbackClient newcomer("127.0.0.3", port, service->certificateFile());
+    const auto timed = [&](LoopbackClient& client, const std::string& script, const std::string& content) {
+        const Clock::time_point start = Clock::now();
+        std::optional<std::string> reply = client.send(script, content);
+        EXPECT_LT(millisecondsSince(start), 500) << script;
+        return reply.value_or("no reply to " + script);
+    };
+    const Node created = Node(timed(
+        newcomer, "createUser", body({{"starname", "Ada"}, {"password", "SECRET1234"}, {"ismale", "0"}})));
+    const std::string id = created[0]["user_id"].text();
+    EXPECT_THAT(timed(newcomer, "login", loginBody(id)), HasSubstr(R"("login":1)"));
+    EXPECT_THAT(timed(newcomer, "getPlayer", ""), HasSubstr(id));
+    EXPECT_THAT(timed(player, "getPlayer", ""), HasSubstr(playerId));
+
+    EXPECT_GE(stranger.closedByServer(), 96 - Front::connectionsPerAddress);
+    for (const Clock::time_point start = Clock::now();
+         !stranger.endlessHeadWasClosed() && Clock::now() - start < 5s;)
+        std::this_thread::sleep_for(10ms);
+    EXPECT_TRUE(stranger.endlessHeadWasClosed());
+    // The handshakes that never finish, and the connections that never begin one, run out of time.
+    for (const Clock::time_point start = Clock::now();
+         stranger.closedByServer() < 96 && Clock::now() - start < 6s;)
+        std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(stranger.closedByServer(), 96);
+
+    EXPECT_THAT(timed(newcomer, "getPlayer", ""), HasSubstr(id));
+    EXPECT_THAT(timed(player, "getPlayer", ""), HasSubstr(playerId));
+    EXPECT_EQ(newcomer.connectionsMade(), 1);
+    EXPECT_EQ(player.connectionsMade(), 1);
 }
 
 TEST(Https, WhatCannotBeUsedIsNamed) {
