@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <csignal>
@@ -154,7 +155,8 @@ std::optional<std::string> LoopbackClient::send(const std::string& script, const
     return reply;
 }
 
-Stranger::Stranger(const std::string& source, int port, int silent, int stalled) {
+Stranger::Stranger(const std::string& source, int port, int silent, int stalled)
+    : source_(source), port_(port) {
     // First, since the server lets an address have only so many connections.
     const int head = connectFrom(source, port);
     endless_ = std::thread([this, head] {
@@ -179,31 +181,45 @@ Stranger::Stranger(const std::string& source, int port, int silent, int stalled)
     // Mixed, so that both kinds are among those that the server lets in.
     for (int made = 0; made < silent + stalled; ++made) {
         const bool stalls = made * stalled / (silent + stalled) != (made + 1) * stalled / (silent + stalled);
-        const int socket = connectFrom(source, port);
-        if (socket < 0)
-            continue;
-        if (stalls)
-            ::send(socket, halfAHandshake.data(), halfAHandshake.size(), MSG_NOSIGNAL);
-        sockets_.push_back(socket);
+        if (const int socket = open(stalls); socket >= 0)
+            sockets_.push_back({socket, stalls});
     }
 }
 
 Stranger::~Stranger() {
     stop_ = true;
     endless_.join();
-    for (const int socket : sockets_)
-        close(socket);
+    for (const Held& held : sockets_)
+        close(held.socket);
+}
+
+int Stranger::open(bool stalls) const {
+    const int socket = connectFrom(source_, port_);
+    if (socket >= 0 && stalls)
+        ::send(socket, halfAHandshake.data(), halfAHandshake.size(), MSG_NOSIGNAL);
+    return socket;
+}
+
+bool Stranger::isClosed(int socket) {
+    pollfd watched{.fd = socket, .events = POLLIN, .revents = 0};
+    std::array<char, 256> ignored{};
+    return poll(&watched, 1, 0) > 0 && recv(socket, ignored.data(), ignored.size(), MSG_DONTWAIT) <= 0;
 }
 
 int Stranger::closedByServer() const {
-    int closed = 0;
-    for (const int socket : sockets_) {
-        pollfd watched{.fd = socket, .events = POLLIN, .revents = 0};
-        std::array<char, 256> ignored{};
-        if (poll(&watched, 1, 0) > 0 && recv(socket, ignored.data(), ignored.size(), MSG_DONTWAIT) <= 0)
-            ++closed;
-    }
-    return closed;
+    return static_cast<int>(
+        std::ranges::count_if(sockets_, [](const Held& held) { return isClosed(held.socket); }));
+}
+
+int Stranger::reopenClosed() {
+    int reopened = 0;
+    for (Held& held : sockets_)
+        if (isClosed(held.socket)) {
+            close(held.socket);
+            held.socket = open(held.stalls);
+            ++reopened;
+        }
+    return reopened;
 }
 
 } // namespace vantor::server::test

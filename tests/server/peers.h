@@ -60,10 +60,21 @@ public:
     std::size_t endlessHeadBytes() const { return headBytes_; }
     /// How many of the silent and the stalled connections the server has closed by now.
     int closedByServer() const;
+    /// Opens a connection of the same kind in place of each that the server has closed, and returns how many.
+    int reopenClosed();
     int opened() const { return static_cast<int>(sockets_.size()); }
 
 private:
-    std::vector<int> sockets_;
+    struct Held {
+        int socket;
+        bool stalls;
+    };
+    static bool isClosed(int socket);
+    int open(bool stalls) const;
+
+    std::string source_;
+    int port_;
+    std::vector<Held> sockets_;
     std::atomic<bool> stop_ = false;
     std::atomic<bool> headClosed_ = false;
     std::atomic<std::size_t> headBytes_ = 0;
