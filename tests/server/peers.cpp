@@ -110,6 +110,8 @@ bool LoopbackClient::writeAll(const std::string& text) {
 }
 
 std::optional<std::string> LoopbackClient::readReply() {
+    if (!ssl_)
+        return std::nullopt;
     std::array<char, 16 * 1024> chunk{};
     const auto more = [&] {
         const int count = SSL_read(ssl_, chunk.data(), static_cast<int>(chunk.size()));
@@ -138,6 +140,13 @@ std::optional<std::string> LoopbackClient::readReply() {
     if (closes)
         disconnect();
     return body;
+}
+
+bool LoopbackClient::sendRaw(const std::string& text) {
+    if ((ssl_ || connect()) && writeAll(text))
+        return true;
+    disconnect();
+    return false;
 }
 
 std::optional<std::string> LoopbackClient::send(const std::string& script, const std::string& body) {

@@ -30,11 +30,15 @@ public:
     std::optional<std::string> send(const std::string& script, const std::string& body = "");
     int connectionsMade() const { return connections_; }
 
+    /// Sends bytes as they are, connecting first if need be.
+    bool sendRaw(const std::string& text);
+    /// The next reply's body, or nothing when none came whole.
+    std::optional<std::string> readReply();
+
 private:
     bool connect();
     void disconnect();
     bool writeAll(const std::string& text);
-    std::optional<std::string> readReply();
 
     std::string source_;
     int port_;

@@ -15,7 +15,7 @@ namespace vantor::server {
 namespace {
 
 constexpr std::string_view endOfHead = "\r\n\r\n";
-/// A body that the router will refuse still has to be read past; more than this waiting is not a request.
+/// A body that the router will refuse is still read past, within this.
 constexpr std::size_t mostBuffered = maxHeadBytes + maxBodyBytes + 16 * 1024;
 constexpr std::size_t readChunk = 16 * 1024;
 
@@ -25,25 +25,51 @@ bool startsWithName(std::string_view line, std::string_view name) {
                               [](char a, char b) { return std::tolower(a) == b; });
 }
 
-/// The length that the head gives its body, or none when it gives none or sends it in chunks.
-std::optional<std::size_t> bodyLength(std::string_view head) {
-    std::optional<std::size_t> length;
+struct Body {
+    enum class Kind { none, sized, chunked };
+    Kind kind = Kind::none;
+    std::size_t size = 0;
+};
+
+/// How the head says that its body comes. A length that cannot be read is for the router to refuse.
+Body bodyOf(std::string_view head) {
+    Body body;
     for (std::size_t start = head.find("\r\n"); start != std::string_view::npos && start + 2 < head.size();) {
         const std::size_t end = head.find("\r\n", start + 2);
         const std::string_view line = head.substr(start + 2, end - start - 2);
         start = end;
         if (startsWithName(line, "transfer-encoding"))
-            return std::nullopt;
+            return {.kind = Body::Kind::chunked};
         if (startsWithName(line, "content-length")) {
             std::string_view value = line.substr(line.find(':') + 1);
             value.remove_prefix(std::min(value.find_first_not_of(" \t"), value.size()));
-            std::size_t parsed = 0;
-            if (std::from_chars(value.data(), value.data() + value.size(), parsed).ec != std::errc())
-                return std::nullopt;
-            length = parsed;
+            if (std::from_chars(value.data(), value.data() + value.size(), body.size).ec != std::errc())
+                return {};
+            body.kind = Body::Kind::sized;
         }
     }
-    return length;
+    return body;
+}
+
+/// Whether a chunked body, at the start of the text, has come whole. One that cannot be read counts as
+/// whole, for the router to refuse.
+bool chunksAreIn(std::string_view text) {
+    for (std::size_t at = 0;;) {
+        const std::size_t lineEnd = text.find("\r\n", at);
+        if (lineEnd == std::string_view::npos)
+            return false;
+        std::size_t size = 0;
+        if (std::from_chars(text.data() + at, text.data() + lineEnd, size, 16).ec != std::errc() ||
+            size > maxBodyBytes)
+            return true;
+        at = lineEnd + 2;
+        if (size == 0)
+            return text.substr(at).starts_with("\r\n") ||
+                   text.find(endOfHead, at - 2) != std::string_view::npos;
+        at += size + 2;
+        if (at > text.size())
+            return false;
+    }
 }
 
 void describe(const sockaddr_storage& address, std::string& ip, int& port) {
@@ -126,10 +152,22 @@ Connection::Progress Connection::framing() const {
     const std::string_view head = std::string_view(buffer_).substr(taken_, end + endOfHead.size() - taken_);
     if (head.size() > maxHeadBytes)
         return Progress::finished;
-    const std::optional<std::size_t> length = bodyLength(head);
-    if (!length || *length > maxBodyBytes || waiting >= head.size() + *length)
-        return Progress::ready;
-    return waiting < mostBuffered ? Progress::waiting : Progress::finished;
+    const Body body = bodyOf(head);
+    const std::string_view rest = std::string_view(buffer_).substr(taken_ + head.size());
+    const bool hasRoom = head.size() + rest.size() < mostBuffered;
+    switch (body.kind) {
+    case Body::Kind::none: return Progress::ready;
+    // A worker must not wait for a body: so one that cannot be held is not taken at all.
+    case Body::Kind::sized:
+        if (body.size > mostBuffered - head.size())
+            return Progress::finished;
+        return rest.size() >= body.size ? Progress::ready : Progress::waiting;
+    case Body::Kind::chunked:
+        if (chunksAreIn(rest))
+            return Progress::ready;
+        return hasRoom ? Progress::waiting : Progress::finished;
+    }
+    return Progress::finished;
 }
 
 ConnectionStream::ConnectionStream(Connection& connection, FrontClock::duration patience,

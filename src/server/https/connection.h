@@ -33,7 +33,7 @@ public:
     bool wantsToWrite() const { return wantsToWrite_; }
 
     /// Goes as far with the handshake and the next request as the bytes that have come allow. A request is
-    /// ready when its head and, if it gives its length, its body are in.
+    /// ready when its head and its body are in, so that a worker never waits for a slow client to send.
     Progress advance();
     /// Whether a part of the next request has come.
     bool hasBegunRequest() const { return buffer_.size() > taken_; }
