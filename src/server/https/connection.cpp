@@ -3,7 +3,6 @@
 #include "server/game_server.h"
 
 #include <arpa/inet.h>
-#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -117,6 +116,10 @@ Connection::Progress Connection::advance() {
         handshakeDone_ = true;
         wantsToWrite_ = false;
     }
+    if (!sendWhatGoes())
+        return Progress::finished;
+    if (sent_ < reply_.size())
+        return Progress::waiting;
     if (taken_ == buffer_.size()) {
         buffer_.clear();
         taken_ = 0;
@@ -141,6 +144,23 @@ bool Connection::readWhatCame() {
         wantsToWrite_ = error == SSL_ERROR_WANT_WRITE;
         return error == SSL_ERROR_WANT_READ || wantsToWrite_;
     }
+    return true;
+}
+
+bool Connection::sendWhatGoes() {
+    while (sent_ < reply_.size()) {
+        const int count = SSL_write(ssl_, reply_.data() + sent_,
+                                    static_cast<int>(std::min(reply_.size() - sent_, readChunk)));
+        if (count <= 0) {
+            const int error = SSL_get_error(ssl_, count);
+            wantsToWrite_ = error == SSL_ERROR_WANT_WRITE;
+            return wantsToWrite_ || error == SSL_ERROR_WANT_READ;
+        }
+        sent_ += static_cast<std::size_t>(count);
+    }
+    reply_.clear();
+    sent_ = 0;
+    wantsToWrite_ = false;
     return true;
 }
 
@@ -170,69 +190,35 @@ Connection::Progress Connection::framing() const {
     return Progress::finished;
 }
 
-ConnectionStream::ConnectionStream(Connection& connection, FrontClock::duration patience,
-                                   std::size_t allowance)
-    : connection_(connection), deadline_(FrontClock::now() + patience), allowance_(allowance) {}
-
-bool ConnectionStream::waitFor(int error) const {
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline_ - FrontClock::now()).count();
-    if (left <= 0 || (error != SSL_ERROR_WANT_READ && error != SSL_ERROR_WANT_WRITE))
-        return false;
-    pollfd wanted{.fd = connection_.socket_,
-                  .events = static_cast<short>(error == SSL_ERROR_WANT_READ ? POLLIN : POLLOUT),
-                  .revents = 0};
-    return poll(&wanted, 1, static_cast<int>(left)) > 0;
-}
+ConnectionStream::ConnectionStream(Connection& connection, std::size_t allowance)
+    : connection_(connection), allowance_(allowance) {}
 
 bool ConnectionStream::is_readable() const {
-    return connection_.hasBegunRequest() || SSL_pending(connection_.ssl_) > 0 || waitFor(SSL_ERROR_WANT_READ);
+    return connection_.hasBegunRequest() || SSL_pending(connection_.ssl_) > 0;
 }
 
 bool ConnectionStream::is_writable() const {
-    return waitFor(SSL_ERROR_WANT_WRITE);
+    return !failed_;
 }
 
 ssize_t ConnectionStream::read(char* data, size_t size) {
-    size = std::min(size, allowance_);
+    Connection& connection = connection_;
+    size = std::min({size, allowance_, connection.buffer_.size() - connection.taken_});
     if (size == 0) {
         failed_ = true;
         return -1;
     }
-    Connection& connection = connection_;
-    if (connection.hasBegunRequest()) {
-        const std::size_t count = std::min(size, connection.buffer_.size() - connection.taken_);
-        std::copy_n(connection.buffer_.data() + connection.taken_, count, data);
-        connection.taken_ += count;
-        allowance_ -= count;
-        return static_cast<ssize_t>(count);
-    }
-    for (;;) {
-        const int count = SSL_read(connection.ssl_, data, static_cast<int>(std::min(size, readChunk)));
-        if (count > 0) {
-            allowance_ -= static_cast<std::size_t>(count);
-            return count;
-        }
-        const int error = SSL_get_error(connection.ssl_, count);
-        if (!waitFor(error)) {
-            failed_ = true;
-            return error == SSL_ERROR_ZERO_RETURN ? 0 : -1;
-        }
-    }
+    std::copy_n(connection.buffer_.data() + connection.taken_, size, data);
+    connection.taken_ += size;
+    allowance_ -= size;
+    return static_cast<ssize_t>(size);
 }
 
 ssize_t ConnectionStream::write(const char* data, size_t size) {
-    std::size_t written = 0;
-    while (written < size) {
-        const int count = SSL_write(connection_.ssl_, data + written,
-                                    static_cast<int>(std::min(size - written, readChunk)));
-        if (count > 0) {
-            written += static_cast<std::size_t>(count);
-            continue;
-        }
-        if (!waitFor(SSL_get_error(connection_.ssl_, count))) {
-            failed_ = true;
-            return -1;
-        }
+    connection_.reply_.append(data, size);
+    if (!connection_.sendWhatGoes()) {
+        failed_ = true;
+        return -1;
     }
     return static_cast<ssize_t>(size);
 }

@@ -29,10 +29,10 @@ public:
 
     int socket() const { return socket_; }
     const std::string& peer() const { return peer_; }
-    /// True until the handshake is done, and while it needs to write.
+    /// While the handshake or the last reply waits for the client to take what has been sent.
     bool wantsToWrite() const { return wantsToWrite_; }
 
-    /// Goes as far with the handshake and the next request as the bytes that have come allow. A request is
+    /// Goes as far with the handshake, the last reply and the next request as the client allows. A request is
     /// ready when its head and its body are in, so that a worker never waits for a slow client to send.
     Progress advance();
     /// Whether a part of the next request has come.
@@ -49,6 +49,8 @@ private:
 
     /// Takes what has come without waiting. False when the connection is over.
     bool readWhatCame();
+    /// Sends what the client takes without waiting. False when the connection is over.
+    bool sendWhatGoes();
     /// Whether the bytes that have come hold a whole request, could still become one, or never will.
     Progress framing() const;
 
@@ -60,13 +62,17 @@ private:
     /// What has come, of which the router has taken the first `taken_` bytes.
     std::string buffer_;
     std::size_t taken_ = 0;
+    /// The reply, of which the first `sent_` bytes have gone.
+    std::string reply_;
+    std::size_t sent_ = 0;
 };
 
-/// The connection as the router reads and writes it: from what the loop gathered, then waiting on the socket
-/// within the time that a request is given. A read past the request's allowance fails.
+/// The connection as the router reads and writes it, without ever waiting: it reads what the loop gathered,
+/// and what the client does not take at once of the reply is left for the loop to send. A read past the
+/// request, or past its allowance, fails.
 class ConnectionStream : public httplib::Stream {
 public:
-    ConnectionStream(Connection& connection, FrontClock::duration patience, std::size_t allowance);
+    ConnectionStream(Connection& connection, std::size_t allowance);
 
     bool is_readable() const override;
     bool is_writable() const override;
@@ -80,11 +86,7 @@ public:
     bool failed() const { return failed_; }
 
 private:
-    /// Waits until the socket can do what the last TLS call wanted, or the request's time is up.
-    bool waitFor(int error) const;
-
     Connection& connection_;
-    FrontClock::time_point deadline_;
     std::size_t allowance_;
     bool failed_ = false;
 };

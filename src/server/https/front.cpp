@@ -23,9 +23,12 @@ constexpr int httpOk = 200;
 constexpr FrontClock::duration handshakeLimit = 3s;
 /// Above the three seconds for which the game's own client reuses an idle connection.
 constexpr FrontClock::duration idleLimit = 5s;
-/// From a request's first byte to its last, and for the reply to be written.
+/// From a request's first byte to its last, and for the client to take the reply.
 constexpr FrontClock::duration requestLimit = 5s;
 constexpr std::size_t requestsPerConnection = 100'000;
+/// Workers never wait for a client, and the scripts take turns on the database: a few are enough, and more
+/// would only make a request's place in the line less fair.
+constexpr std::size_t workerCount = 4;
 /// A chunked body takes more bytes than its length.
 constexpr std::size_t requestAllowance = maxHeadBytes + 2 * maxBodyBytes;
 constexpr FrontClock::duration sweepInterval = 100ms;
@@ -205,7 +208,7 @@ Front::Front(GameServer& game, const Endpoint& endpoint)
     listen(true);
 
     const NoBrokenPipes noBrokenPipes;
-    workers_ = std::make_unique<httplib::ThreadPool>(std::max(4U, std::thread::hardware_concurrency()));
+    workers_ = std::make_unique<httplib::ThreadPool>(workerCount);
     thread_ = std::thread([this] { loop(); });
 }
 
@@ -359,7 +362,7 @@ void Front::takeReturned() {
             let(std::move(connection));
             continue;
         }
-        connection->deadline = FrontClock::now() + idleLimit;
+        connection->deadline = FrontClock::now() + (connection->wantsToWrite() ? requestLimit : idleLimit);
         connection->timingRequest = false;
         const int socket = connection->socket();
         watch(std::move(connection));
@@ -369,7 +372,7 @@ void Front::takeReturned() {
 }
 
 void Front::answer(std::unique_ptr<Connection> connection) {
-    ConnectionStream stream(*connection, requestLimit, requestAllowance);
+    ConnectionStream stream(*connection, requestAllowance);
     const bool last = ++connection->requestsAnswered >= requestsPerConnection;
     const bool goesOn = router_->answer(stream, last) && !stream.failed();
     const std::lock_guard lock(mutex_);
