@@ -120,6 +120,8 @@ Connection::Progress Connection::advance() {
         return Progress::finished;
     if (sent_ < reply_.size())
         return Progress::waiting;
+    if (closesAfterReply)
+        return Progress::finished;
     if (taken_ == buffer_.size()) {
         buffer_.clear();
         taken_ = 0;

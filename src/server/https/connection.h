@@ -42,6 +42,8 @@ public:
     /// When the loop gives up on the handshake, on the next request or on the one that has begun.
     FrontClock::time_point deadline;
     bool timingRequest = false;
+    /// Ends the connection once the client has taken the last reply.
+    bool closesAfterReply = false;
     std::size_t requestsAnswered = 0;
 
 private:

@@ -358,10 +358,11 @@ void Front::takeReturned() {
         returned.swap(returned_);
     }
     for (auto& [connection, goesOn] : returned) {
-        if (!goesOn) {
+        if (!goesOn && !connection->wantsToWrite()) {
             let(std::move(connection));
             continue;
         }
+        connection->closesAfterReply = !goesOn;
         connection->deadline = FrontClock::now() + (connection->wantsToWrite() ? requestLimit : idleLimit);
         connection->timingRequest = false;
         const int socket = connection->socket();
