@@ -264,23 +264,41 @@ void BM_SharedServerUnderStrain(benchmark::State& state) {
                     done = true;
                 });
 
-                // The real game opens its panels one after another meanwhile, some of which ask the server.
-                int openings = 0;
+                // Meanwhile the real game opens its friends, which it asks the server for each time, and
+                // between two of those another of its panels.
+                int friendsLoaded = 0;
                 int troubles = 0;
-                const auto inTrouble = [] {
-                    const std::vector<std::string> texts = test::textsOnScreen();
-                    return std::ranges::any_of(texts, [](const std::string& text) {
-                        return text == "Connection trouble" || text == "No connection";
-                    });
+                double slowestFriendsMs = 0;
+                const auto showing = [](std::string_view wanted) {
+                    return std::ranges::any_of(test::textsOnScreen(),
+                                               [&](const std::string& text) { return text == wanted; });
                 };
+                const auto inTrouble = [&] {
+                    return showing("Connection trouble") || showing("No connection");
+                };
+                const PanelCase& friends =
+                    *std::ranges::find(panels(), std::string_view("friends"), &PanelCase::name);
                 for (std::size_t next = 0; !done && millisecondsSince(start) < 300'000; ++next) {
-                    const PanelCase& panel = panels()[next % panels().size()];
-                    panel.open();
-                    desk->turnFor(0.4);
+                    friends.open();
+                    const Clock::time_point asked = Clock::now();
+                    const bool asks = showing("Rounding up your friends...");
+                    while (showing("Rounding up your friends...") && !inTrouble() &&
+                           millisecondsSince(asked) < 10'000)
+                        desk->turnFor(0.01);
+                    if (asks && !showing("Rounding up your friends...")) {
+                        ++friendsLoaded;
+                        slowestFriendsMs = std::max(slowestFriendsMs, millisecondsSince(asked));
+                    }
                     troubles += inTrouble() ? 1 : 0;
-                    panel.close();
-                    desk->turnFor(0.2);
-                    ++openings;
+                    friends.close();
+                    const PanelCase& other = panels()[next % panels().size()];
+                    if (&other != &friends) {
+                        other.open();
+                        desk->turnFor(0.2);
+                        troubles += inTrouble() ? 1 : 0;
+                        other.close();
+                    }
+                    desk->turnFor(0.1);
                 }
                 work.join();
                 desk->turnFor(1);
@@ -304,7 +322,8 @@ void BM_SharedServerUnderStrain(benchmark::State& state) {
                 state.counters["newcomer_slowest_ms"] = newcomers.slowestMs;
                 state.counters["stranger_reopened"] = reopened;
                 state.counters["endless_head_closed"] = endlessHeadClosed ? 1 : 0;
-                state.counters["game_panels_opened"] = openings;
+                state.counters["game_friends_loaded"] = friendsLoaded;
+                state.counters["game_friends_slowest_ms"] = slowestFriendsMs;
                 state.counters["game_troubles"] = troubles;
             }))
             return;
