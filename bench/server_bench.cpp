@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <stdexcept>
 
 namespace vantor::bench {
@@ -177,14 +178,15 @@ struct Newcomers {
     int arrived = 0;
     int failed = 0;
     int reconnected = 0;
-    double slowestMs = 0;
+    /// The slowest reply to each of the three scripts.
+    std::map<std::string, double> slowestMs;
 
     void arrive(int port, const std::filesystem::path& certificate) {
         server::test::LoopbackClient client("127.0.0.3", port, certificate);
         const auto timed = [&](const std::string& script, const std::string& body) {
             const Clock::time_point start = Clock::now();
             std::string reply = client.send(script, body).value_or("");
-            slowestMs = std::max(slowestMs, millisecondsSince(start));
+            slowestMs[script] = std::max(slowestMs[script], millisecondsSince(start));
             return reply;
         };
         const std::string created = timed("createUser", R"({"starname":"Nova","password":")" +
@@ -319,7 +321,8 @@ void BM_SharedServerUnderStrain(benchmark::State& state) {
                 state.counters["newcomers"] = newcomers.arrived;
                 state.counters["newcomers_failed"] = newcomers.failed;
                 state.counters["newcomers_reconnected"] = newcomers.reconnected;
-                state.counters["newcomer_slowest_ms"] = newcomers.slowestMs;
+                for (const auto& [script, milliseconds] : newcomers.slowestMs)
+                    state.counters["newcomer_slowest_" + script + "_ms"] = milliseconds;
                 state.counters["stranger_reopened"] = reopened;
                 state.counters["endless_head_closed"] = endlessHeadClosed ? 1 : 0;
                 state.counters["game_friends_loaded"] = friendsLoaded;
