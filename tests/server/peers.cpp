@@ -9,9 +9,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <csignal>
 #include <stdexcept>
+#include <utility>
 
 namespace vantor::server::test {
 namespace {
