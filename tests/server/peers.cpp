@@ -26,6 +26,7 @@ constexpr int patienceSeconds = 5;
     return true;
 }();
 constexpr std::string_view endOfHead = "\r\n\r\n";
+constexpr std::size_t longestReply = std::size_t{16} << 20;
 /// More than any server should take as a head: past it, the stranger gives up.
 constexpr std::size_t endlessHeadBound = std::size_t{64} << 20;
 
@@ -116,6 +117,8 @@ std::optional<std::string> LoopbackClient::readReply() {
         return std::nullopt;
     std::array<char, 16 * 1024> chunk{};
     const auto more = [&] {
+        if (unread_.size() > longestReply)
+            return false;
         const int count = SSL_read(ssl_, chunk.data(), static_cast<int>(chunk.size()));
         if (count > 0)
             unread_.append(chunk.data(), static_cast<std::size_t>(count));
