@@ -28,6 +28,9 @@ public:
     /// Chooses the star, and returns when the house is on the screen.
     void logIn();
 
+    /// The built-in server, which the game reaches over HTTPS on loopback.
+    server::Service& server() const { return *server_; }
+
     static constexpr const char* starName = "Vuri";
     const std::filesystem::path dataFolder;
 

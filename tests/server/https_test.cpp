@@ -1,9 +1,12 @@
 #include "server/fixture.h"
+#include "server/https/front.h"
+#include "server/peers.h"
 #include "server/service.h"
 
 #include <httplib.h>
 #include <sys/wait.h>
 
+#include <charconv>
 #include <csignal>
 
 namespace vantor::server::test {
@@ -118,6 +121,120 @@ TEST(Https, TheServiceStopsWithoutWaitingForAnIdleClient) {
     const Clock::time_point start = Clock::now();
     service.reset();
     EXPECT_LT(Clock::now() - start, 2s) << "an idle connection lasts five";
+}
+
+int portOf(const Service& service) {
+    return std::stoi(service.baseAddress().substr(service.baseAddress().rfind(':') + 1));
+}
+
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+TEST(Https, AStrangerWhoHoldsConnectionsOpenKeepsNoPlayerWaiting) {
+    const TemporaryFolder folder;
+    std::string error;
+    const std::unique_ptr<Service> service =
+        Service::start({.dataFolder = folder.path, .passwordCost = PasswordCost::cheapForTests}, {}, error);
+    ASSERT_TRUE(service) << error;
+    const int port = portOf(*service);
+
+    LoopbackClient player("127.0.0.1", port, service->certificateFile());
+    const std::string playerId = service->game().addStar({.password = "SECRET1234"});
+    ASSERT_THAT(player.send("login", loginBody(playerId)), testing::Optional(HasSubstr(R"("login":1)")));
+
+    // More than the server lets one address have, so that some are turned away at the door.
+    const Stranger stranger("127.0.0.2", port, 80, 16);
+    ASSERT_EQ(stranger.opened(), 96);
+    // More than there are workers, each with a body that never ends.
+    std::vector<std::unique_ptr<LoopbackClient>> slowBodies;
+    for (int index = 0; index < 32; ++index) {
+        slowBodies.push_back(std::make_unique<LoopbackClient>("127.0.0.4", port, service->certificateFile()));
+        slowBodies.back()->sendRaw("POST /android/api7/getPlayer.php HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                                   "Transfer-Encoding: chunked\r\n\r\n100\r\nabc");
+    }
+
+    LoopbackClient newcomer("127.0.0.3", port, service->certificateFile());
+    const auto timed = [&](LoopbackClient& client, const std::string& script, const std::string& content) {
+        const Clock::time_point start = Clock::now();
+        std::optional<std::string> reply = client.send(script, content);
+        EXPECT_LT(millisecondsSince(start), 500) << script;
+        return reply.value_or("no reply to " + script);
+    };
+    const Node created = Node(timed(
+        newcomer, "createUser", body({{"starname", "Ada"}, {"password", "SECRET1234"}, {"ismale", "0"}})));
+    const std::string id = created[0]["user_id"].text();
+    EXPECT_THAT(timed(newcomer, "login", loginBody(id)), HasSubstr(R"("login":1)"));
+    EXPECT_THAT(timed(newcomer, "getPlayer", ""), HasSubstr(id));
+    EXPECT_THAT(timed(player, "getPlayer", ""), HasSubstr(playerId));
+
+    EXPECT_GE(stranger.closedByServer(), 96 - Front::connectionsPerAddress);
+    for (const Clock::time_point start = Clock::now();
+         !stranger.endlessHeadWasClosed() && Clock::now() - start < 5s;)
+        std::this_thread::sleep_for(10ms);
+    EXPECT_TRUE(stranger.endlessHeadWasClosed());
+    // The handshakes that never finish, and the connections that never begin one, run out of time.
+    for (const Clock::time_point start = Clock::now();
+         stranger.closedByServer() < 96 && Clock::now() - start < 6s;)
+        std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(stranger.closedByServer(), 96);
+
+    EXPECT_THAT(timed(newcomer, "getPlayer", ""), HasSubstr(id));
+    EXPECT_THAT(timed(player, "getPlayer", ""), HasSubstr(playerId));
+    EXPECT_EQ(newcomer.connectionsMade(), 1);
+    EXPECT_EQ(player.connectionsMade(), 1);
+}
+
+TEST(Https, ARequestIsAnsweredOnceItHasComeWholeHoweverItComes) {
+    const TemporaryFolder folder;
+    std::string error;
+    const std::unique_ptr<Service> service =
+        Service::start({.dataFolder = folder.path, .passwordCost = PasswordCost::cheapForTests}, {}, error);
+    ASSERT_TRUE(service) << error;
+
+    const std::string login = loginBody("99999");
+    const auto post = [](const std::string& headers) {
+        return "POST /android/api7/login.php HTTP/1.1\r\nHost: 127.0.0.1\r\n" + headers + "\r\n";
+    };
+    const std::string sized = post("Content-Length: " + std::to_string(login.size()) + "\r\n");
+    const std::string chunked = post("Transfer-Encoding: chunked\r\n");
+    const auto chunk = [](const std::string& text) {
+        std::array<char, 16> size{};
+        char* end = std::to_chars(size.data(), size.data() + size.size(), text.size(), 16).ptr;
+        return std::string(size.data(), end) + "\r\n" + text + "\r\n";
+    };
+    const std::string firstHalf = login.substr(0, login.size() / 2);
+    const std::string secondHalf = login.substr(login.size() / 2);
+    const std::string player = "GET /android/api7/getPlayer.php HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    const std::string refused = service->game().handle("login.php", login, "").body;
+
+    const struct {
+        const char* name;
+        std::vector<std::string> pieces;
+        std::vector<std::optional<std::string>> replies;
+    } cases[] = {
+        {"a body in two pieces", {sized + firstHalf, secondHalf, player}, {refused, "not logged in"}},
+        {"a body in chunks",
+         {chunked + chunk(firstHalf), chunk(secondHalf) + "0\r\n\r\n", player},
+         {refused, "not logged in"}},
+        {"two requests at once", {sized + login + player}, {refused, "not logged in"}},
+        {"a head over 8 KiB", {post("X-Long: " + std::string(9000, 'a') + "\r\n")}, {std::nullopt}},
+        {"a body too long to hold",
+         {post("Content-Length: 1048576\r\n") + std::string(300'000, ' ')},
+         {std::nullopt}},
+    };
+    for (const auto& each : cases) {
+        const Clock::time_point start = Clock::now();
+        LoopbackClient client("127.0.0.1", portOf(*service), service->certificateFile());
+        for (const std::string& piece : each.pieces) {
+            client.sendRaw(piece);
+            std::this_thread::sleep_for(20ms);
+        }
+        for (const std::optional<std::string>& reply : each.replies)
+            EXPECT_EQ(client.readReply(), reply) << each.name;
+        EXPECT_EQ(client.connectionsMade(), 1) << each.name;
+        EXPECT_LT(millisecondsSince(start), 1000) << each.name << ": the server neither answered nor closed";
+    }
 }
 
 TEST(Https, WhatCannotBeUsedIsNamed) {
