@@ -55,8 +55,9 @@ std::variant<Options, int> parseOptions(int argc, const char* const* argv, std::
 
     option("--data-dir", "DIR", "Where stars are saved (default: vantor in the XDG data folder)",
            [&](const std::string& text) { options.dataFolder = text; });
-    CLI::Option* server = option("--server", "URL", "Play on this server in place of the built-in one",
-                                 [&](const std::string& text) { options.server = parseServer(text); });
+    CLI::Option* server =
+        option("--server", "URL", "Play on this https:// server in place of the built-in one",
+               [&](const std::string& text) { options.server = parseServer(text); });
     option("--ca-file", "FILE", "Trust this certificate for that server",
            [&](const std::string& text) { options.caFile = text; })
         ->check(CLI::ExistingFile)

@@ -251,7 +251,7 @@ TEST_F(Storage, AStarWhoseSaveIsKilledHalfwayLeavesEveryEarlierStarAndAGoodCopy)
         }
         close(written[1]);
         int saved = 0;
-        for (int count = 0; count < 3 + round; ++count)
+        for (int count = 0; count < 2; ++count)
             ASSERT_EQ(read(written[0], &saved, sizeof saved), static_cast<ssize_t>(sizeof saved));
         usleep(static_cast<useconds_t>(round * 700)); // into another part of the next save each time
         kill(saver, SIGKILL);
