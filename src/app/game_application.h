@@ -17,6 +17,7 @@ public:
     bool applicationDidFinishLaunching() override { return layer_->applicationDidFinishLaunching(); }
     void applicationDidEnterBackground() override { layer_->applicationDidEnterBackground(); }
     void applicationWillEnterForeground() override { layer_->applicationWillEnterForeground(); }
+    void applicationWillTerminate() override { layer_->applicationWillTerminate(); }
 
 private:
     Made<StartScreenDelegate> makeMenuScene() override;

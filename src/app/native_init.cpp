@@ -39,6 +39,8 @@ int pendingRequestCount() {
 }
 
 void nativeShutdown() {
+    if (application())
+        application()->applicationWillTerminate();
     SoundEngine::sharedEngine().stopBackgroundMusic();
     Director::sharedDirector().runWithScene(nullptr); // while the controller is there for the scene to call
     Director::sharedDirector().step();

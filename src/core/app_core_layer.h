@@ -78,6 +78,8 @@ public:
     void chosePlayerAtIndex(int index);
     void createUserWithNameAndGender(const EngineString& name, bool isMale);
     void saveThePlayerToLogins();
+    /// Writes what could not be written before.
+    void applicationWillTerminate();
     void logoutHouse();
     void carryOnLogout();
     /// Of the social network only.
@@ -308,6 +310,11 @@ private:
     void logoutPlayer();
     void forgetStarsBelongings();
     void setupNewPlayer();
+    void tellOfRescue(const LoginsTable::Rescue& rescue);
+    /// Tries every change of the saved stars that is not written yet. While one cannot be, the stars stay
+    /// here as they are, and `tellPlayer` shows why.
+    bool keepLogins(bool tellPlayer);
+    void tellLoginsNotSaved();
 
     // The chains
     /// True, once, when a chain was waiting for this.
@@ -421,6 +428,9 @@ private:
     StartScreenDelegate* startScreen_ = nullptr;
     std::mutex processMutex_;
     Ref<LoginsTable> database_ = make<LoginsTable>();
+    /// The rows of removed stars that are still in the table.
+    std::vector<int> removalsLeft_;
+    bool switchesLeft_ = false;
     EngineString apiBaseAddress_;
     Ref<RequestQueue> connectorStack_;
     double serverTimeOffset_ = 0;

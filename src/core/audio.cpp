@@ -73,7 +73,8 @@ void AppCoreLayer::stopThemeMusic() {
 
 void AppCoreLayer::setMusicStatus(bool on) {
     options.musicOn = on;
-    database_->setMusicStatus(on);
+    switchesLeft_ = true;
+    keepLogins(true);
     if (on)
         startHouseMusic();
     else
@@ -82,7 +83,8 @@ void AppCoreLayer::setMusicStatus(bool on) {
 
 void AppCoreLayer::setSFXStatus(bool on) {
     options.sfxOn = on;
-    database_->setSFXStatus(on);
+    switchesLeft_ = true;
+    keepLogins(true);
 }
 
 } // namespace vantor

@@ -29,7 +29,11 @@ Location parseLocation(const EngineString& text) {
 
 std::string parseServer(const std::string& text) {
     std::string address = text.substr(0, text.find_last_not_of('/') + 1);
-    if (!address.starts_with("https://") && !address.starts_with("http://"))
+    // Passwords travel in every request, so a plain address would show them to the whole network.
+    if (address.starts_with("http://"))
+        throw CLI::ValidationError("--server", "the game only talks to a server over https://, such as "
+                                               "https://example.org:8443");
+    if (!address.starts_with("https://"))
         throw CLI::ValidationError("--server", "expected an address such as https://example.org:8443");
     return address;
 }
@@ -51,8 +55,9 @@ std::variant<Options, int> parseOptions(int argc, const char* const* argv, std::
 
     option("--data-dir", "DIR", "Where stars are saved (default: vantor in the XDG data folder)",
            [&](const std::string& text) { options.dataFolder = text; });
-    CLI::Option* server = option("--server", "URL", "Play on this server in place of the built-in one",
-                                 [&](const std::string& text) { options.server = parseServer(text); });
+    CLI::Option* server =
+        option("--server", "URL", "Play on this https:// server in place of the built-in one",
+               [&](const std::string& text) { options.server = parseServer(text); });
     option("--ca-file", "FILE", "Trust this certificate for that server",
            [&](const std::string& text) { options.caFile = text; })
         ->check(CLI::ExistingFile)

@@ -13,6 +13,8 @@ public:
     virtual bool applicationDidFinishLaunching() = 0;
     virtual void applicationDidEnterBackground() = 0;
     virtual void applicationWillEnterForeground() = 0;
+    /// The last word before the host ends the game.
+    virtual void applicationWillTerminate() {}
 };
 
 } // namespace vantor

@@ -56,6 +56,7 @@ TEST_F(CommandLine, ABadOptionGetsOneLineThatNamesIt) {
         {"--location", "nan,0"},
         {"--server", "ftp://a"},
         {"--server", "https://"},
+        {"--server", "http://a.b:8443"},
         {"--data-dir"},
         {"--ca-file", "/absent", "--server", "https://a"},
     };
@@ -64,6 +65,8 @@ TEST_F(CommandLine, ABadOptionGetsOneLineThatNamesIt) {
         EXPECT_THAT(errors, HasSubstr(arguments.front()));
         EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
     }
+    parse({"--server", "http://a.b:8443"});
+    EXPECT_THAT(errors, HasSubstr("only talks to a server over https://"));
 }
 
 using Folders = Desk;

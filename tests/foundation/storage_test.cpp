@@ -4,8 +4,13 @@
 #include "foundation/storage/file_operation.h"
 #include "foundation/storage/logins_table.h"
 #include "foundation/storage/password_seal.h"
+#include "support/file_size_limit.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
+#include <regex>
 
 namespace vantor {
 namespace {
@@ -15,12 +20,32 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
+using Outcome = LoginsTable::Rescue::Outcome;
+
+std::string bytesOf(const fs::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+using test::FileSizeLimit;
 
 struct Storage : FoundationTest {
     Ref<LoginsTable> open() {
         auto table = make<LoginsTable>();
         EXPECT_TRUE(table->open());
         return table;
+    }
+    void clearDataFolder() {
+        for (const auto& entry : fs::directory_iterator(dataFolder))
+            fs::remove_all(entry);
+    }
+    std::vector<std::string> savedNames(LoginsTable& table) {
+        std::vector<std::string> names;
+        for (const Player* star : Player::allInDatabase(table)) {
+            EXPECT_EQ(star->password, "SECRET1234");
+            names.push_back(star->name);
+        }
+        return names;
     }
     Ref<Player> save(LoginsTable& table, const char* name) {
         auto star = make<Player>();
@@ -128,6 +153,147 @@ TEST_F(Storage, PasswordsNeedTheOwnerOnlyKey) {
     const auto stars = Player::allInDatabase(*open());
     ASSERT_EQ(stars.size(), 1u);
     EXPECT_EQ(stars[0]->name, "Under a new key");
+}
+
+TEST_F(Storage, ADamagedListIsPutAsideWholeAndItsLastGoodCopyTakesItsPlace) {
+    const fs::path table = dataFolder / LoginsTable::fileName;
+    const fs::path key = dataFolder / sealKeyFile;
+    struct Case {
+        const char* damage;
+        std::function<void()> make;
+        /// What else is kept aside, untouched, besides a damaged table.
+        bool keyIsAside;
+        /// What is found when the copy is gone as well.
+        Outcome withoutCopy;
+    };
+    const Case cases[] = {
+        {"missing", [&] { fs::remove(table); }, false, Outcome::sound},
+        {"cut short", [&] { fs::resize_file(table, fs::file_size(table) / 2); }, false, Outcome::lost},
+        {"cut to nothing", [&] { fs::resize_file(table, 0); }, false, Outcome::lost},
+        {"not a database", [&] { std::ofstream(table) << std::string(5000, 'x'); }, false, Outcome::lost},
+        {"failing SQLite's check",
+         [&] {
+             Database database(LoginsTable::fileName);
+             database.execute("CREATE INDEX byname ON logins (name)");
+             database.execute("PRAGMA writable_schema = ON");
+             database.execute("UPDATE sqlite_master SET sql = 'CREATE INDEX byname ON logins (userid)' "
+                              "WHERE name = 'byname'");
+         },
+         false, Outcome::lost},
+        {"without its key", [&] { fs::remove(key); }, false, Outcome::lost},
+        {"with another key", [&] { std::ofstream(key) << std::string(32, 'k'); }, true, Outcome::lost},
+    };
+    const std::regex aside(R"(vantor_db\.db\.damaged-\d{8}-\d{6})");
+    for (const Case& row : cases) {
+        for (const bool withCopy : {true, false}) {
+            SCOPED_TRACE(format("%s, %s", row.damage, withCopy ? "with a copy" : "without"));
+            clearDataFolder();
+            const auto before = open();
+            save(*before, "First");
+            save(*before, "Second");
+            before->setMusicStatus(false);
+            if (!withCopy) {
+                fs::remove(dataFolder / (LoginsTable::fileName + std::string(LoginsTable::copySuffix)));
+                fs::remove(dataFolder / (sealKeyFile + std::string(LoginsTable::copySuffix)));
+            }
+            row.make();
+            const bool existed = fs::exists(table);
+            const std::string damaged = existed ? bytesOf(table) : "";
+            const std::string otherKey = fs::exists(key) ? bytesOf(key) : "";
+
+            const auto after = make<LoginsTable>();
+            const LoginsTable::Rescue rescue = after->openRescuing();
+            EXPECT_EQ(rescue.outcome, withCopy ? Outcome::restored : row.withoutCopy);
+            if (existed) {
+                ASSERT_TRUE(std::regex_match(rescue.putAside, aside)) << rescue.putAside;
+                EXPECT_EQ(bytesOf(dataFolder / rescue.putAside), damaged);
+            } else {
+                EXPECT_EQ(rescue.putAside, "");
+            }
+            size_t keysAside = 0;
+            for (const auto& entry : fs::directory_iterator(dataFolder)) {
+                if (entry.path().filename().string().starts_with(sealKeyFile + std::string(".damaged-"))) {
+                    ++keysAside;
+                    EXPECT_EQ(bytesOf(entry), otherKey);
+                }
+            }
+            EXPECT_EQ(keysAside, row.keyIsAside ? 1u : 0u);
+            if (withCopy) {
+                EXPECT_THAT(savedNames(*after), ElementsAre("First", "Second"));
+                EXPECT_FALSE(after->getMusicStatus());
+            } else {
+                EXPECT_THAT(savedNames(*after), IsEmpty());
+                save(*after, "Fresh");
+                EXPECT_THAT(savedNames(*open()), ElementsAre("Fresh"));
+            }
+        }
+    }
+}
+
+TEST_F(Storage, AStarWhoseSaveIsKilledHalfwayLeavesEveryEarlierStarAndAGoodCopy) {
+    constexpr int rounds = 12;
+    for (int round = 0; round < rounds; ++round) {
+        SCOPED_TRACE(round);
+        clearDataFolder();
+        int written[2];
+        ASSERT_EQ(pipe(written), 0);
+        const pid_t saver = fork();
+        if (saver == 0) {
+            close(written[0]);
+            const auto table = make<LoginsTable>();
+            table->open();
+            for (int star = 1;; ++star) {
+                if (table->insert({"7", "SECRET1234", std::to_string(star)}) == 0)
+                    _exit(1);
+                if (write(written[1], &star, sizeof star) != sizeof star)
+                    _exit(1);
+            }
+        }
+        close(written[1]);
+        int saved = 0;
+        for (int count = 0; count < 2; ++count)
+            ASSERT_EQ(read(written[0], &saved, sizeof saved), static_cast<ssize_t>(sizeof saved));
+        usleep(static_cast<useconds_t>(round * 700)); // into another part of the next save each time
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+        for (int more = 0; read(written[0], &more, sizeof more) == sizeof more;)
+            saved = more;
+        close(written[0]);
+
+        const auto table = make<LoginsTable>();
+        EXPECT_EQ(table->openRescuing().outcome, Outcome::sound);
+        const auto stars = table->primaryKeys();
+        EXPECT_GE(std::ssize(stars), saved);
+        EXPECT_LE(std::ssize(stars), saved + 1);
+        fs::remove(dataFolder / LoginsTable::fileName);
+        EXPECT_EQ(make<LoginsTable>()->openRescuing().outcome, Outcome::restored) << "the copy is whole";
+    }
+}
+
+TEST_F(Storage, AFullDiskIsReportedAndLeavesTheListAsItWasUntilThereIsRoom) {
+    const auto table = open();
+    save(*table, "First");
+    {
+        FileSizeLimit full(1024);
+        EXPECT_EQ(save(*table, "Second")->primaryKey, 0);
+        EXPECT_FALSE(table->setMusicStatus(false));
+        EXPECT_FALSE(table->remove(1));
+    }
+    EXPECT_THAT(savedNames(*table), ElementsAre("First"));
+    EXPECT_TRUE(table->getMusicStatus());
+
+    // The star goes in, and its copy cannot follow.
+    const fs::path blocked =
+        dataFolder / (LoginsTable::fileName + std::string(LoginsTable::copySuffix) + ".new");
+    fs::create_directories(blocked / "in the way");
+    EXPECT_NE(save(*table, "Second")->primaryKey, 0);
+    EXPECT_FALSE(table->keepCopy());
+    fs::remove_all(blocked);
+    EXPECT_TRUE(table->keepCopy());
+    fs::remove(dataFolder / LoginsTable::fileName);
+    const auto restored = make<LoginsTable>();
+    EXPECT_EQ(restored->openRescuing().outcome, Outcome::restored);
+    EXPECT_THAT(savedNames(*restored), ElementsAre("First", "Second"));
 }
 
 TEST_F(Storage, OnlyBareNamesAreFiles) {

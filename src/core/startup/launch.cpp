@@ -85,7 +85,7 @@ void AppCoreLayer::loadupPart2() {
     AlertView::showLoading();
     startScreen_->setLoadingString("Still Loading...");
     seedRandomFromClock();
-    database_->open();
+    tellOfRescue(database_->openRescuing());
 
     startScreen_->setLoadingString("Almost...");
     for (const char* sheet : {"tp_clothes.plist", "tp_items.plist", "tp_instruments.plist"})

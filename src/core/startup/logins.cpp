@@ -1,4 +1,6 @@
 #include "core/app_core_layer.h"
+#include "engine/log.h"
+#include "foundation/storage/file_operation.h"
 #include "foundation/ui/build.h"
 
 namespace vantor {
@@ -21,8 +23,10 @@ void AppCoreLayer::choseCreateNew() {
 void AppCoreLayer::removeLoginAtIndex(int index) {
     if (index < 0 || index >= getLoginCount())
         return;
-    logins[index]->deleteFromDatabase();
+    if (!logins[index]->deleteFromDatabase())
+        removalsLeft_.push_back(logins[index]->primaryKey);
     logins.erase(logins.begin() + index);
+    keepLogins(true);
 }
 
 void AppCoreLayer::chosePlayerAtIndex(int index) {
@@ -73,11 +77,54 @@ void AppCoreLayer::setupNewPlayer() {
 }
 
 void AppCoreLayer::saveThePlayerToLogins() {
-    player->insertIntoDatabase(*database_);
     logins.push_back(player);
-    // A new row has both switches on, whatever the player chose during the tutorial.
-    database_->setMusicStatus(options.musicOn);
-    database_->setSFXStatus(options.sfxOn);
+    keepLogins(true);
+}
+
+void AppCoreLayer::applicationWillTerminate() {
+    keepLogins(false);
+}
+
+bool AppCoreLayer::keepLogins(bool tellPlayer) {
+    bool kept = true;
+    for (Player* star : logins) {
+        if (star->primaryKey != 0)
+            continue;
+        star->insertIntoDatabase(*database_);
+        kept = kept && star->primaryKey != 0;
+        // A new row has both switches on, whatever the player chose during the tutorial.
+        switchesLeft_ = switchesLeft_ || star->primaryKey != 0;
+    }
+    std::erase_if(removalsLeft_, [this](int key) { return database_->remove(key); });
+    if (switchesLeft_)
+        switchesLeft_ =
+            !database_->setMusicStatus(options.musicOn) || !database_->setSFXStatus(options.sfxOn);
+    kept = kept && removalsLeft_.empty() && !switchesLeft_ && database_->keepCopy();
+    if (!kept && tellPlayer)
+        tellLoginsNotSaved();
+    else if (!kept)
+        writeLog(
+            format("The list of stars could not be saved in %s", FileOperation::dataDirectory().string()));
+    return kept;
+}
+
+void AppCoreLayer::tellLoginsNotSaved() {
+    notice("Saves_NotSaved_Title", text("Saves_NotSaved_Message") + "\n" +
+                                       FileOperation::dataDirectory().string() + "\n" +
+                                       text("Saves_NotSaved_Message2"));
+}
+
+void AppCoreLayer::tellOfRescue(const LoginsTable::Rescue& rescue) {
+    using Outcome = LoginsTable::Rescue::Outcome;
+    switch (rescue.outcome) {
+    case Outcome::sound: return;
+    case Outcome::restored: return notice("Saves_Restored_Title", text("Saves_Restored_Message"));
+    case Outcome::lost:
+        return notice("Saves_Lost_Title", text("Saves_Lost_Message") + "\n" + rescue.putAside + "\n" +
+                                              text("Saves_Lost_Message2") + "\n" +
+                                              FileOperation::dataDirectory().string());
+    case Outcome::unwritable: return tellLoginsNotSaved();
+    }
 }
 
 void AppCoreLayer::logoutHouse() {

@@ -75,9 +75,9 @@ void Player::dehydrate() {
         table->update(primaryKey, {userId, password, name});
 }
 
-void Player::deleteFromDatabase() {
-    if (LoginsTable* table = table_.get())
-        table->remove(primaryKey);
+bool Player::deleteFromDatabase() {
+    LoginsTable* table = table_.get();
+    return !table || table->remove(primaryKey);
 }
 
 } // namespace vantor

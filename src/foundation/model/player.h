@@ -35,7 +35,8 @@ public:
     void insertIntoDatabase(LoginsTable& table);
     /// Writes user id, password and name back to the star's row.
     void dehydrate();
-    void deleteFromDatabase();
+    /// False when the row could not be removed.
+    bool deleteFromDatabase();
 
     // Account
     EngineString userId;

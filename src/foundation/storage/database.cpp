@@ -37,7 +37,7 @@ void Database::Closer::operator()(sqlite3* handle) const {
     sqlite3_close(handle);
 }
 
-bool Database::open(const std::string& name) {
+bool Database::open(const std::string& name, bool mayCreate) {
     if (isOpen() && name == name_)
         return true;
     close();
@@ -45,7 +45,8 @@ bool Database::open(const std::string& name) {
     if (path.empty())
         return false;
     sqlite3* handle = nullptr;
-    const int result = sqlite3_open(path.c_str(), &handle);
+    const int flags = SQLITE_OPEN_READWRITE | (mayCreate ? SQLITE_OPEN_CREATE : 0);
+    const int result = sqlite3_open_v2(path.c_str(), &handle, flags, nullptr);
     handle_.reset(handle);
     if (result != SQLITE_OK) {
         writeLog(format("Cannot open %s: %s", path, sqlite3_errstr(result)));

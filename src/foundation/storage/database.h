@@ -18,8 +18,8 @@ public:
     Database() = default;
     explicit Database(const std::string& name) { open(name); }
 
-    /// Creates the file when it is missing.
-    bool open(const std::string& name);
+    /// Creates the file when it is missing, unless `mayCreate` is false.
+    bool open(const std::string& name, bool mayCreate = true);
     void close();
     bool isOpen() const { return handle_ != nullptr; }
 

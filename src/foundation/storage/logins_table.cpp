@@ -1,25 +1,149 @@
 #include "foundation/storage/logins_table.h"
 
 #include "engine/log.h"
+#include "foundation/storage/file_operation.h"
 #include "foundation/storage/password_seal.h"
+
+#include <algorithm>
+#include <cstdio>
 
 namespace vantor {
 namespace {
+
+using Rescue = LoginsTable::Rescue;
+
+enum class Health { missing, sound, damaged };
+
+struct Inspection {
+    Health health = Health::missing;
+    /// Not one of its passwords opens with the key, which may then be the damaged file.
+    bool keyOpensNone = false;
+};
 
 bool firstIsOn(const std::vector<Database::Row>& rows) {
     return rows.empty() || rows[0][0].toInt() != 0;
 }
 
+bool exists(const std::string& name) {
+    std::error_code error;
+    return std::filesystem::exists(FileOperation::getFilePath(name), error);
+}
+
+std::string copyOf(const std::string& name) {
+    return name + LoginsTable::copySuffix;
+}
+
+Inspection inspect(const std::string& table, const std::string& key) {
+    if (!exists(table))
+        return {};
+    // Read and write, so that SQLite may finish undoing a change that a crash interrupted.
+    Database database;
+    const auto verdict =
+        database.open(table, false) ? database.query("PRAGMA integrity_check") : std::vector<Database::Row>{};
+    if (verdict.size() != 1 || verdict[0][0] != "ok" ||
+        database.query("SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'logins'").empty())
+        return {Health::damaged};
+    const auto rows = database.query("SELECT password FROM logins");
+    const auto opened = std::ranges::count_if(
+        rows, [&](const Database::Row& row) { return unsealPassword(row[0], key).has_value(); });
+    if (opened < std::ssize(rows))
+        return {Health::damaged, opened == 0};
+    return {Health::sound};
+}
+
+/// SQLite would pair a journal left beside the name with whatever file comes to bear the name next.
+std::string putAsideWithJournal(const std::string& name) {
+    const std::string aside = FileOperation::putAside(name);
+    const std::string journal = name + "-journal";
+    if (!aside.empty() && exists(journal))
+        std::rename(FileOperation::getFilePath(journal).c_str(),
+                    FileOperation::getFilePath(aside + "-journal").c_str());
+    return aside;
+}
+
+Rescue rescue(const Inspection& table) {
+    const std::string& tableName = LoginsTable::fileName;
+    const std::string copy = copyOf(tableName);
+    const std::string keyCopy = copyOf(sealKeyFile);
+    const Inspection copied = inspect(copy, keyCopy);
+    const bool copyIsSound = copied.health == Health::sound;
+
+    Rescue rescue{copyIsSound ? Rescue::Outcome::restored : Rescue::Outcome::lost};
+    if (table.health == Health::damaged)
+        rescue.putAside = putAsideWithJournal(tableName);
+    // The next change would write its copy over this one.
+    if (copied.health == Health::damaged) {
+        const std::string aside = putAsideWithJournal(copy);
+        if (rescue.putAside.empty())
+            rescue.putAside = aside;
+    }
+    const bool keyIsOther =
+        copyIsSound ? !FileOperation::haveSameBytes(sealKeyFile, keyCopy) : table.keyOpensNone;
+    if (exists(sealKeyFile) && keyIsOther)
+        FileOperation::putAside(sealKeyFile);
+
+    const bool cleared = !exists(tableName) && !(keyIsOther && exists(sealKeyFile));
+    const bool restored =
+        copyIsSound && cleared &&
+        (!exists(keyCopy) || exists(sealKeyFile) || FileOperation::copyWhole(keyCopy, sealKeyFile)) &&
+        FileOperation::copyWhole(copy, tableName);
+    if ((copyIsSound && !restored) || !cleared)
+        rescue.outcome = Rescue::Outcome::unwritable;
+    writeLog(format("The list of stars was %s: %s", table.health == Health::missing ? "missing" : "damaged",
+                    restored                  ? "its last good copy took its place"
+                    : rescue.putAside.empty() ? "nothing could be put aside"
+                                              : "it is kept as " + rescue.putAside));
+    return rescue;
+}
+
 } // namespace
 
 bool LoginsTable::open(const std::string& name) {
+    name_ = name;
     // Left to itself, SQLite would make a file that everybody can read.
     if (!Database::doesFileExists(name))
         Database::createWriteableFile(name);
-    return database_.open(name) &&
-           database_.execute("CREATE TABLE IF NOT EXISTS logins (pk INTEGER PRIMARY KEY AUTOINCREMENT, "
-                             "userid TEXT, password TEXT, name TEXT, music INTEGER DEFAULT 1, "
-                             "sfx INTEGER DEFAULT 1);");
+    isOpen_ = database_.open(name) &&
+              database_.execute("CREATE TABLE IF NOT EXISTS logins (pk INTEGER PRIMARY KEY AUTOINCREMENT, "
+                                "userid TEXT, password TEXT, name TEXT, music INTEGER DEFAULT 1, "
+                                "sfx INTEGER DEFAULT 1);");
+    return isOpen_;
+}
+
+LoginsTable::Rescue LoginsTable::openRescuing() {
+    const Inspection table = inspect(fileName, sealKeyFile);
+    const bool isFirstLaunch = table.health == Health::missing && !exists(copyOf(fileName));
+    const Rescue found = table.health == Health::sound || isFirstLaunch ? Rescue{} : rescue(table);
+    open(fileName);
+    if (!exists(copyOf(fileName)))
+        changed(true);
+    return found;
+}
+
+bool LoginsTable::isReady() {
+    return isOpen_ || open(name_);
+}
+
+bool LoginsTable::changed(bool written) {
+    if (written) {
+        copyIsCurrent_ = false;
+        keepCopy();
+    }
+    return written;
+}
+
+bool LoginsTable::keepCopy() {
+    if (copyIsCurrent_)
+        return true;
+    const std::string keyCopy = copyOf(sealKeyFile);
+    const bool keyIsKept = !exists(sealKeyFile) || FileOperation::haveSameBytes(sealKeyFile, keyCopy) ||
+                           FileOperation::copyWhole(sealKeyFile, keyCopy);
+    copyIsCurrent_ = keyIsKept && isReady() && FileOperation::replaceWhole(copyOf(name_), [this](auto& path) {
+                         return database_.execute("VACUUM INTO ?", {path});
+                     });
+    if (!copyIsCurrent_)
+        writeLog(format("No copy of %s could be kept beside it", name_));
+    return copyIsCurrent_;
 }
 
 std::vector<int> LoginsTable::primaryKeys() {
@@ -43,23 +167,26 @@ std::optional<LoginsTable::Login> LoginsTable::find(int key) {
 }
 
 int LoginsTable::insert(const Login& login) {
-    const auto sealed = sealPassword(login.password);
-    if (sealed && database_.execute("INSERT INTO logins (userid, password, name) VALUES (?, ?, ?)",
-                                    {login.userId, *sealed, login.name}))
+    const auto sealed = isReady() ? sealPassword(login.password) : std::nullopt;
+    if (sealed && changed(database_.execute("INSERT INTO logins (userid, password, name) VALUES (?, ?, ?)",
+                                            {login.userId, *sealed, login.name})))
         return database_.lastInsertRowId();
     writeLog(format("%s could not be saved on this device", login.name));
     return 0;
 }
 
-void LoginsTable::update(int key, const Login& login) {
-    const auto sealed = sealPassword(login.password);
-    if (!sealed || !database_.execute("UPDATE logins SET userid = ?, password = ?, name = ? WHERE pk = ?",
-                                      {login.userId, *sealed, login.name, key}))
-        writeLog(format("%s could not be updated on this device", login.name));
+bool LoginsTable::update(int key, const Login& login) {
+    const auto sealed = isReady() ? sealPassword(login.password) : std::nullopt;
+    if (sealed &&
+        changed(database_.execute("UPDATE logins SET userid = ?, password = ?, name = ? WHERE pk = ?",
+                                  {login.userId, *sealed, login.name, key})))
+        return true;
+    writeLog(format("%s could not be updated on this device", login.name));
+    return false;
 }
 
-void LoginsTable::remove(int key) {
-    database_.execute("DELETE FROM logins WHERE pk = ?", {key});
+bool LoginsTable::remove(int key) {
+    return isReady() && changed(database_.execute("DELETE FROM logins WHERE pk = ?", {key}));
 }
 
 bool LoginsTable::getMusicStatus() {
@@ -70,12 +197,12 @@ bool LoginsTable::getSFXStatus() {
     return firstIsOn(database_.query("SELECT sfx FROM logins"));
 }
 
-void LoginsTable::setMusicStatus(bool on) {
-    database_.execute("UPDATE logins SET music = ?", {on ? 1 : 0});
+bool LoginsTable::setMusicStatus(bool on) {
+    return isReady() && changed(database_.execute("UPDATE logins SET music = ?", {on ? 1 : 0}));
 }
 
-void LoginsTable::setSFXStatus(bool on) {
-    database_.execute("UPDATE logins SET sfx = ?", {on ? 1 : 0});
+bool LoginsTable::setSFXStatus(bool on) {
+    return isReady() && changed(database_.execute("UPDATE logins SET sfx = ?", {on ? 1 : 0}));
 }
 
 } // namespace vantor

@@ -9,10 +9,13 @@
 namespace vantor {
 
 /// Made with make<LoginsTable>(). While it is not open it reads as empty and writes nothing.
-/// Passwords are sealed on their way in.
+/// Passwords are sealed on their way in. After every change the table and the key also get a last good copy
+/// beside them, each written whole and then renamed into place.
 class LoginsTable : public EngineObject {
 public:
     static constexpr const char* fileName = "vantor_db.db";
+    /// Follows the name of the table, and of the key, in the names of their copies.
+    static constexpr const char* copySuffix = ".last-good";
 
     struct Login {
         EngineString userId;
@@ -20,25 +23,55 @@ public:
         EngineString name;
     };
 
+    /// What opening the table of the data folder found.
+    struct Rescue {
+        enum class Outcome {
+            sound,
+            /// The table was missing or damaged, and its last good copy took its place.
+            restored,
+            /// The table was damaged and no good copy exists: a fresh one begins.
+            lost,
+            /// The table was damaged or missing, and nothing could be written to put it right.
+            unwritable,
+        };
+        Outcome outcome = Outcome::sound;
+        /// The name in the data folder of the damaged file; empty when none was put aside.
+        std::string putAside;
+    };
+
     /// Makes sure of the file and of the table in it.
     bool open(const std::string& name = fileName);
+    /// Opens the table of the data folder. A table that is missing, is not a database, fails SQLite's own
+    /// check, or whose passwords the key cannot unseal, is renamed aside, never removed, and its last good
+    /// copy is put in its place.
+    Rescue openRescuing();
 
     std::vector<int> primaryKeys();
     /// Nothing when there is no such row, or its password cannot be unsealed.
     std::optional<Login> find(int key);
     /// The new row's key; 0 when it could not be written.
     int insert(const Login& login);
-    void update(int key, const Login& login);
-    void remove(int key);
+    /// Each of these is false when the change could not be written.
+    bool update(int key, const Login& login);
+    bool remove(int key);
 
     /// On while no star is saved. Setting one sets it for every star.
     bool getMusicStatus();
     bool getSFXStatus();
-    void setMusicStatus(bool on);
-    void setSFXStatus(bool on);
+    bool setMusicStatus(bool on);
+    bool setSFXStatus(bool on);
+
+    /// False while the last change has no copy beside it; first it tries once more to write one.
+    bool keepCopy();
 
 private:
+    bool isReady();
+    bool changed(bool written);
+
     Database database_;
+    std::string name_ = fileName;
+    bool isOpen_ = false;
+    bool copyIsCurrent_ = true;
 };
 
 } // namespace vantor

@@ -17,9 +17,9 @@ using Key = std::array<unsigned char, crypto_secretbox_KEYBYTES>;
 constexpr size_t nonceSize = crypto_secretbox_NONCEBYTES;
 constexpr size_t overhead = nonceSize + crypto_secretbox_MACBYTES;
 
-std::optional<Key> readKey() {
+std::optional<Key> readKey(const std::string& keyFile = sealKeyFile) {
     Key key;
-    std::ifstream file(FileOperation::getFilePath(sealKeyFile), std::ios::binary);
+    std::ifstream file(FileOperation::getFilePath(keyFile), std::ios::binary);
     if (!file.read(reinterpret_cast<char*>(key.data()), key.size()))
         return std::nullopt;
     return key;
@@ -32,13 +32,17 @@ std::optional<Key> makeKey() {
     if (std::filesystem::file_size(path, missing) == sizeof(Key))
         return std::nullopt;
 
-    std::filesystem::remove(path, missing);
-    if (!FileOperation::saveFile(sealKeyFile))
+    if (std::filesystem::exists(path, missing) && FileOperation::putAside(sealKeyFile).empty())
         return std::nullopt;
     Key key;
     crypto_secretbox_keygen(key.data());
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(key.data()), key.size());
-    return readKey();
+    const bool kept = FileOperation::replaceWhole(sealKeyFile, [&](const std::string& fresh) {
+        std::ofstream file(fresh, std::ios::binary | std::ios::trunc);
+        file.write(reinterpret_cast<const char*>(key.data()), key.size());
+        file.close();
+        return !file.fail();
+    });
+    return kept ? readKey() : std::nullopt;
 }
 
 } // namespace
@@ -60,8 +64,8 @@ std::optional<std::string> sealPassword(const std::string& password) {
     return sodium_bin2hex(hex.data(), hex.size(), bytes.data(), bytes.size());
 }
 
-std::optional<std::string> unsealPassword(const std::string& sealed) {
-    const auto key = readKey();
+std::optional<std::string> unsealPassword(const std::string& sealed, const std::string& keyFile) {
+    const auto key = readKey(keyFile);
     std::vector<unsigned char> bytes(sealed.size() / 2);
     if (!key || bytes.size() < overhead || sodium_init() < 0 ||
         sodium_hex2bin(bytes.data(), bytes.size(), sealed.data(), sealed.size(), nullptr, nullptr, nullptr) !=

@@ -11,6 +11,7 @@ inline constexpr const char* sealKeyFile = "vantor.key";
 /// Printable, and different every time. The key is made on first use; nothing when it cannot be kept.
 std::optional<std::string> sealPassword(const std::string& password);
 /// Nothing when the text was changed, or was sealed under another key.
-std::optional<std::string> unsealPassword(const std::string& sealed);
+std::optional<std::string> unsealPassword(const std::string& sealed,
+                                          const std::string& keyFile = sealKeyFile);
 
 } // namespace vantor
