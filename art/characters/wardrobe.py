@@ -22,9 +22,9 @@ def _bulb(x, y):
 
 
 def _total(x, y, turn, width, emblem):
-    """A tag whose number starts at x, y."""
-    plate = [_block(-20, -16, width, 21, INK, 10.5, opacity=0.3), rect(-21, -18, width, 21, linear(WHITE, CREAM), 10.5)]
-    return place(plate, place(emblem, x=-13, y=-7.5), x=x, y=y, rotate=turn)
+    """A tag whose number starts at x, y: the plate stands round the digits, which sit above their baseline."""
+    plate = [_block(-20, -20, width, 21, INK, 10.5, opacity=0.3), rect(-21, -22, width, 21, linear(WHITE, CREAM), 10.5)]
+    return place(plate, place(emblem, x=-13, y=-11.5), x=x, y=y, rotate=turn)
 
 
 def _booth():
