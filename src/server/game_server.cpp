@@ -42,10 +42,10 @@ struct GameServer::State {
         db.transaction([&] { work(world); });
     }
 
-    /// Returns false when the work threw, and so changed nothing. No exception gets past here.
-    bool attempt(std::string_view what, const std::function<void(World&)>& work) {
+    /// Returns false when the work threw. No exception gets past here.
+    static bool guarded(std::string_view what, const std::function<void()>& work) {
         try {
-            transact(work);
+            work();
             return true;
         } catch (const BadRequest&) {
             return false;
@@ -53,6 +53,11 @@ struct GameServer::State {
             std::cerr << "game server: " << what << ": " << problem.what() << '\n';
             return false;
         }
+    }
+
+    /// Returns false when the work threw, and so changed nothing.
+    bool attempt(std::string_view what, const std::function<void(World&)>& work) {
+        return guarded(what, [&] { transact(work); });
     }
 
     bool attemptFor(std::string_view starId, std::string_view what,
@@ -90,14 +95,25 @@ GameServer::~GameServer() = default;
 
 Reply GameServer::handle(std::string_view name, std::string_view body, std::string_view session) {
     const Script* script = findScript(name);
+    if (!script || body.size() > maxBodyBytes)
+        return {std::string(failureReply), std::string(session)};
+    PasswordWork passwords;
+    const auto prepare = [&] {
+        const UnderLock read = [&](const std::function<void(World&)>& work) { state_->transact(work); };
+        passwords = script->prepare(body, state_->settings.passwordCost, read);
+    };
+    if (script->prepare && !State::guarded(script->name, prepare))
+        return {std::string(failureReply), std::string(session)};
+
     Reply reply;
     const auto run = [&](World& world) {
         const std::optional<StarId> star = starOfSession(world, session);
-        Request request{world, body, star.value_or(0), std::string(session), state_->settings.passwordCost};
+        Request request{world,    body, star.value_or(0), std::string(session), state_->settings.passwordCost,
+                        passwords};
         reply.body = star || script->access == Access::anyone ? script->run(request) : notLoggedInReply;
         reply.session = request.session;
     };
-    if (script && body.size() <= maxBodyBytes && state_->attempt(script->name, run))
+    if (state_->attempt(script->name, run))
         return reply;
     return {std::string(failureReply), std::string(session)};
 }

@@ -83,30 +83,51 @@ Greeting greet(World& world, StarId star, std::string_view language) {
 
 } // namespace
 
+PasswordWork hashNewPassword(std::string_view body, PasswordCost cost, const UnderLock&) {
+    const Fields fields = Fields::parse(body);
+    const std::string_view password = fields.text("password");
+    return {.newHash = password.empty() ? "" : hashPassword(password, cost)};
+}
+
 std::string createUser(Request& request) {
     const Fields fields = request.fields();
     const std::string_view name = fields.text("starname", longestName);
-    const std::string_view password = fields.text("password");
     const bool isMale = fields.flag("ismale");
-    if (name.find_first_not_of(' ') == std::string_view::npos || password.empty())
+    if (name.find_first_not_of(' ') == std::string_view::npos || request.passwords.newHash.empty())
         throw BadRequest("no name or no password");
 
-    const StarId star = createStar(request, name, hashPassword(password, request.passwordCost), isMale);
+    const StarId star = createStar(request, name, request.passwords.newHash, isMale);
     introduceToResidents(request, star);
     return Json::of(request.db.all("SELECT id AS user_id FROM stars WHERE id = ?", {star})).print();
+}
+
+std::optional<std::string> storedPasswordHash(World& world, StarId star) {
+    const auto account =
+        world.db.find("SELECT password_hash FROM stars WHERE id = ? AND password_hash IS NOT NULL", {star});
+    return account ? std::optional(account->text("password_hash")) : std::nullopt;
+}
+
+PasswordWork checkPassword(std::string_view body, PasswordCost, const UnderLock& read) {
+    const Fields fields = Fields::parse(body);
+    const StarId star = fields.starId("user_id");
+    std::optional<std::string> stored;
+    read([&](World& world) { stored = storedPasswordHash(world, star); });
+    PasswordWork work;
+    if (stored && passwordMatches(fields.text("password"), *stored))
+        work.matchedHash = std::move(stored);
+    return work;
 }
 
 std::string login(Request& request) {
     const Fields fields = request.fields();
     const StarId star = fields.starId("user_id");
-    const std::string_view password = fields.text("password");
     const std::string_view language = fields.text("language") == "fr" ? "fr" : "en";
     if (fields.decimal("version", 0, highestVersion) < oldestVersion)
         return print({Login::tooOld});
 
-    const auto account =
-        request.db.find("SELECT password_hash FROM stars WHERE id = ? AND password_hash IS NOT NULL", {star});
-    if (!account || !passwordMatches(password, account->text("password_hash")))
+    // The password was checked before the transaction, against the hash that is still stored now.
+    const std::optional<std::string> stored = storedPasswordHash(request, star);
+    if (!stored || !request.passwords.matches(*stored))
         return print({Login::refused});
 
     request.session = openSession(request, star);

@@ -9,8 +9,8 @@ namespace {
 using namespace scripts;
 
 constexpr auto table = std::to_array<Script>({
-    {"createUser.php", createUser, Access::anyone},
-    {"login.php", login, Access::anyone},
+    {"createUser.php", createUser, Access::anyone, hashNewPassword},
+    {"login.php", login, Access::anyone, checkPassword},
     {"getPlayer.php", getPlayer},
     {"updatePlayer.php", updatePlayer},
 

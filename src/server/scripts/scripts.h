@@ -6,9 +6,25 @@
 #include "server/support/json.h"
 #include "server/world.h"
 
+#include <functional>
+#include <optional>
 #include <span>
 
 namespace vantor::server {
+
+/// The password work of a login or a new star, done before the database is taken: hashing takes tens of
+/// milliseconds, and every other star would wait for it.
+struct PasswordWork {
+    /// A new star's password, hashed.
+    std::string newHash;
+    /// The stored hash that the login's password matched, if it matched one.
+    std::optional<std::string> matchedHash;
+
+    bool matches(const std::string& stored) const { return matchedHash == stored; }
+};
+
+/// Reads what the password work needs under the database's lock.
+using UnderLock = std::function<void(const std::function<void(World&)>&)>;
 
 struct Request : World {
     std::string_view body;
@@ -16,6 +32,7 @@ struct Request : World {
     StarId star = 0;
     std::string session;
     PasswordCost passwordCost = PasswordCost::normal;
+    PasswordWork passwords;
 
     Fields fields() const { return Fields::parse(body); }
     std::vector<Fields> list() const { return Fields::parseList(body); }
@@ -27,6 +44,8 @@ struct Script {
     std::string_view name;
     std::string (*run)(Request&);
     Access access = Access::loggedIn;
+    /// Runs first, outside the transaction; it may throw, as a script does.
+    PasswordWork (*prepare)(std::string_view body, PasswordCost cost, const UnderLock& read) = nullptr;
 };
 
 std::span<const Script> allScripts();
@@ -42,7 +61,9 @@ inline constexpr const char* emptyList = "[]";
 namespace scripts {
 
 // account.cpp
+PasswordWork hashNewPassword(std::string_view body, PasswordCost cost, const UnderLock& read);
 std::string createUser(Request& request);
+PasswordWork checkPassword(std::string_view body, PasswordCost cost, const UnderLock& read);
 std::string login(Request& request);
 std::string getPlayer(Request& request);
 std::string updatePlayer(Request& request);
