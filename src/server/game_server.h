@@ -72,7 +72,7 @@ public:
     static std::unique_ptr<GameServer> open(Settings settings, std::string& error);
     ~GameServer();
 
-    /// Runs one script, named as in its address ("login.php"), in one transaction.
+    /// Runs one script, named as in its address ("login.php"), in one transaction, after its password work.
     Reply handle(std::string_view script, std::string_view body, std::string_view session);
     static std::vector<std::string_view> scriptNames();
 
