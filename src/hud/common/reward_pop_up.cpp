@@ -55,7 +55,7 @@ void RewardPopUp::setMessage(const std::string& message, float scale) {
 
 Label* RewardPopUp::addAmount(const std::string& icon, float iconX, float labelX, float room) {
     add(sprite(icon).at(iconX, 152));
-    return add(label(Font::title, "").scale(0.6f).fit(room).anchor(0, 0.5f).at(labelX, 152));
+    return add(label(Font::title, "").scale(0.6f).fit(room).anchor(0, 0).at(labelX, 132));
 }
 
 void RewardPopUp::showAmount(Label& label, int amount) {
