@@ -3,11 +3,11 @@
 #include "server/peers.h"
 #include "server/service.h"
 
-#include <httplib.h>
 #include <sys/wait.h>
 
 #include <charconv>
 #include <csignal>
+#include <fstream>
 
 namespace vantor::server::test {
 namespace {
@@ -15,32 +15,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-/// Trusts one certificate, keeps its connection open and sends its cookie back, as the game's host does.
-class Client {
-public:
-    Client(const std::string& baseAddress, const std::filesystem::path& certificate) : http_(baseAddress) {
-        http_.set_ca_cert_path(certificate.string());
-        http_.enable_server_certificate_verification(true);
-        http_.set_keep_alive(true);
-        http_.set_tcp_nodelay(true);
-    }
-
-    std::string send(const std::string& script, const std::string& content = "") {
-        const httplib::Result result =
-            http_.Post("/android/api7/" + script + ".php", {{"Cookie", "other=1; " + cookie}}, content,
-                       "application/x-www-form-urlencoded");
-        if (!result)
-            return httplib::to_string(result.error());
-        if (const std::string header = result->get_header_value("Set-Cookie"); !header.empty())
-            cookie = header.substr(0, header.find(';'));
-        return result->body;
-    }
-
-    std::string cookie;
-
-private:
-    httplib::Client http_;
-};
+int portOf(const std::string& baseAddress) {
+    return std::stoi(baseAddress.substr(baseAddress.rfind(':') + 1));
+}
 
 /// A run of vantor-server.
 class Program {
@@ -81,10 +58,11 @@ TEST(Https, TheProgramKeepsEveryAcknowledgedWriteThroughAKill) {
     ASSERT_THAT(address, testing::StartsWith("https://127.0.0.1:"));
     const std::string samePort = data + " --port " + address.substr(address.rfind(':') + 1);
 
-    Client client(address, folder.path / "cert.pem");
+    LoopbackClient client("127.0.0.1", portOf(address), folder.path / "cert.pem");
     EXPECT_EQ(client.send("getPlayer"), "not logged in");
     const Node created(
-        client.send("createUser", body({{"starname", "Ada"}, {"password", "SECRET1234"}, {"ismale", "0"}})));
+        client.send("createUser", body({{"starname", "Ada"}, {"password", "SECRET1234"}, {"ismale", "0"}}))
+            .value_or(""));
     const std::string id = created[0]["user_id"].text();
     client.send("login", loginBody(id));
     EXPECT_EQ(client.send("updatePlayer", starRecord() + std::string(maxBodyBytes, ' ')), "Failure");
@@ -101,9 +79,12 @@ TEST(Https, TheProgramKeepsEveryAcknowledgedWriteThroughAKill) {
 
     Program second(samePort);
     ASSERT_EQ(second.baseAddress(), address);
-    EXPECT_EQ(Node(client.send("getPlayer"))[0]["coins"].text(), "50")
+    // The connection from before the kill is found dead by the first request, which a client sends again.
+    EXPECT_EQ(client.send("getPlayer"), std::nullopt);
+    EXPECT_EQ(Node(client.send("getPlayer").value_or(""))[0]["coins"].text(), "50")
         << "with the old cookie and certificate";
-    EXPECT_EQ(Node(client.send("login", loginBody(id)))["backstage"]["backstageGame"].text(), "1");
+    EXPECT_EQ(Node(client.send("login", loginBody(id)).value_or(""))["backstage"]["backstageGame"].text(),
+              "1");
     EXPECT_EQ(second.end(SIGTERM), 0);
 }
 
@@ -114,7 +95,7 @@ TEST(Https, TheServiceStopsWithoutWaitingForAnIdleClient) {
     ASSERT_TRUE(service) << error;
     EXPECT_EQ(std::filesystem::status(folder.path / "key.pem").permissions(),
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-    Client client(service->baseAddress(), service->certificateFile());
+    LoopbackClient client("127.0.0.1", portOf(service->baseAddress()), service->certificateFile());
     ASSERT_EQ(client.send("getPlayer"), "not logged in");
     std::this_thread::sleep_for(50ms);
 
@@ -124,7 +105,7 @@ TEST(Https, TheServiceStopsWithoutWaitingForAnIdleClient) {
 }
 
 int portOf(const Service& service) {
-    return std::stoi(service.baseAddress().substr(service.baseAddress().rfind(':') + 1));
+    return portOf(service.baseAddress());
 }
 
 double millisecondsSince(Clock::time_point start) {
