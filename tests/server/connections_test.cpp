@@ -249,5 +249,60 @@ TEST(Connections, WhatIsNotOneSoundRequestIsRefusedOrClosedAndNeverReadFurther) 
     EXPECT_LT(residentKiB() - residentBefore, 64 * 1024);
 }
 
+TEST(Connections, NewStarsWithoutPauseKeepNobodyElseWaiting) {
+    const TemporaryFolder folder;
+    std::string error;
+    // The real cost of a password, which is what a crowd of new stars spends.
+    const std::unique_ptr<Service> service = Service::start({folder.path}, {}, error);
+    ASSERT_TRUE(service) << error;
+    const int port = portOf(*service);
+    const std::filesystem::path& certificate = service->certificateFile();
+    LoopbackClient player("127.0.0.1", port, certificate);
+    const std::string playerId = service->game().addStar({.password = "SECRET1234"});
+    const std::string newStar = body({{"starname", "Ada"}, {"password", "SECRET1234"}, {"ismale", "0"}});
+
+    const struct {
+        const char* name;
+        int addresses;
+    } cases[] = {{"from one address", 1}, {"from four addresses", 4}};
+    for (const auto& each : cases) {
+        std::atomic<bool> stop = false;
+        std::atomic<int> created = 0;
+        std::atomic<int> unanswered = 0;
+        std::vector<std::jthread> flood;
+        for (int address = 1; address <= each.addresses; ++address)
+            for (int connection = 0; connection < Front::connectionsPerAddress; ++connection)
+                flood.emplace_back([&, source = "127.0.1." + std::to_string(address)] {
+                    LoopbackClient client(source, port, certificate);
+                    while (!stop) {
+                        const std::optional<std::string> reply = client.send("createUser", newStar);
+                        unanswered += reply ? 0 : 1;
+                        created += reply && reply->find("user_id") != std::string::npos ? 1 : 0;
+                    }
+                });
+        std::this_thread::sleep_for(300ms);
+
+        const auto timed = [&](LoopbackClient& client, const std::string& script,
+                               const std::string& content) {
+            const Clock::time_point start = Clock::now();
+            const std::string reply = client.send(script, content).value_or("no reply");
+            EXPECT_LT(Clock::now() - start, 500ms) << each.name << ": " << script;
+            return reply;
+        };
+        for (int round = 0; round < 3; ++round) {
+            LoopbackClient newcomer("127.0.0.9", port, certificate);
+            const std::string id = Node(timed(newcomer, "createUser", newStar))[0]["user_id"].text();
+            EXPECT_THAT(timed(newcomer, "login", loginBody(id)), HasSubstr(R"("login":1)")) << each.name;
+            EXPECT_THAT(timed(newcomer, "getPlayer", ""), HasSubstr(id)) << each.name;
+            EXPECT_THAT(timed(player, "login", loginBody(playerId)), HasSubstr(R"("login":1)")) << each.name;
+            EXPECT_THAT(timed(player, "getPlayer", ""), HasSubstr(playerId)) << each.name;
+        }
+        stop = true;
+        flood.clear();
+        EXPECT_EQ(unanswered, 0) << each.name;
+        EXPECT_GT(created, 0) << each.name;
+    }
+}
+
 } // namespace
 } // namespace vantor::server::test

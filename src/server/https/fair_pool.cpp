@@ -2,7 +2,7 @@
 
 namespace vantor::server {
 
-FairPool::FairPool(std::size_t threads) {
+FairPool::FairPool(std::size_t threads, std::size_t mostWaiting) : mostWaiting_(mostWaiting) {
     for (std::size_t made = 0; made < threads; ++made)
         threads_.emplace_back([this] { serve(); });
 }
@@ -15,6 +15,12 @@ FairPool::~FairPool() {
     ready_.notify_all();
     for (std::thread& thread : threads_)
         thread.join();
+}
+
+bool FairPool::hasRoomFor(const std::string& address) {
+    const std::lock_guard lock(mutex_);
+    const auto found = waiting_.find(address);
+    return found == waiting_.end() || found->second.size() < mostWaiting_;
 }
 
 void FairPool::add(const std::string& address, std::function<void()> work) {

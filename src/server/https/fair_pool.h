@@ -15,12 +15,14 @@ namespace vantor::server {
 
 class FairPool {
 public:
-    explicit FairPool(std::size_t threads);
+    /// An address may have at most `mostWaiting` pieces of work waiting at once.
+    FairPool(std::size_t threads, std::size_t mostWaiting);
     FairPool(const FairPool&) = delete;
     FairPool& operator=(const FairPool&) = delete;
     /// Does the work that waits, then stops.
     ~FairPool();
 
+    bool hasRoomFor(const std::string& address);
     void add(const std::string& address, std::function<void()> work);
 
 private:
@@ -31,6 +33,7 @@ private:
     std::map<std::string, std::deque<std::function<void()>>> waiting_;
     /// The addresses with work waiting, in the order of their next turns.
     std::deque<std::string> turns_;
+    std::size_t mostWaiting_;
     bool stopping_ = false;
     std::vector<std::thread> threads_;
 };

@@ -36,6 +36,11 @@ constexpr std::size_t mostRead = maxBodyBytes + 16 * 1024;
 constexpr unsigned int networkThreads = 4;
 constexpr std::size_t scriptWorkers = 4;
 constexpr std::size_t passwordWorkers = 2;
+/// Every connection has at most one request in hand, so this bounds nothing but itself.
+constexpr std::size_t scriptsWaitingPerAddress = Front::connectionsPerAddress;
+/// New stars from one address beyond these are told `Failure` at once, which the game tries again later,
+/// rather than waiting for seconds behind their own.
+constexpr std::size_t passwordsWaitingPerAddress = 8;
 /// Descriptors kept back for the database, the certificate and the library's own.
 constexpr rlim_t descriptorsKept = 128;
 
@@ -238,8 +243,10 @@ struct Front::Calls {
         const std::lock_guard lock(front.mutex_);
         if (front.stopping_)
             return MHD_NO;
-        MHD_suspend_connection(connection);
         FairPool& pool = GameServer::hashesPassword(exchange->script) ? *front.passwords_ : *front.scripts_;
+        if (!pool.hasRoomFor(exchange->address))
+            return say(connection, MHD_HTTP_OK, failureReply);
+        MHD_suspend_connection(connection);
         pool.add(exchange->address, [&front, connection, exchange] {
             exchange->reply = front.game_.handle(exchange->script, exchange->body, exchange->session);
             MHD_resume_connection(connection);
@@ -281,8 +288,8 @@ Front::Front(GameServer& game, const Endpoint& endpoint)
     if (listener < 0)
         throw std::runtime_error("cannot listen on " + endpoint.address + ", port " +
                                  std::to_string(endpoint.port));
-    scripts_ = std::make_unique<FairPool>(scriptWorkers);
-    passwords_ = std::make_unique<FairPool>(passwordWorkers);
+    scripts_ = std::make_unique<FairPool>(scriptWorkers, scriptsWaitingPerAddress);
+    passwords_ = std::make_unique<FairPool>(passwordWorkers, passwordsWaitingPerAddress);
     daemon_ = MHD_start_daemon(
         MHD_USE_TLS | MHD_USE_EPOLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME, 0, &Calls::admit, this,
         &Calls::answer, this, MHD_OPTION_LISTEN_SOCKET, listener, MHD_OPTION_HTTPS_MEM_CERT,
