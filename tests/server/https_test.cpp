@@ -3,11 +3,14 @@
 #include "server/peers.h"
 #include "server/service.h"
 
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <charconv>
 #include <csignal>
 #include <fstream>
+#include <sstream>
 
 namespace vantor::server::test {
 namespace {
@@ -22,8 +25,11 @@ int portOf(const std::string& baseAddress) {
 /// A run of vantor-server.
 class Program {
 public:
-    explicit Program(const std::string& arguments)
-        : output_(popen(("echo $$; exec '" VANTOR_SERVER_PROGRAM "' " + arguments + " 2>&1").c_str(), "r")),
+    /// The shell's commands go first, such as "ulimit -n 1024;".
+    explicit Program(const std::string& arguments, const std::string& shell = "")
+        : output_(popen(
+              ("echo $$; " + shell + " exec '" VANTOR_SERVER_PROGRAM "' " + arguments + " 2>&1").c_str(),
+              "r")),
           process_(std::stoi(readLine())) {}
 
     ~Program() {
@@ -38,6 +44,18 @@ public:
     }
 
     std::string baseAddress() { return readLine().substr(std::string_view("Listening on ").size()); }
+
+    pid_t process() const { return process_; }
+
+    /// Everything it writes until it ends.
+    std::string endAndRead(int signal) {
+        kill(process_, signal);
+        std::string all;
+        for (std::array<char, 512> line{}; fgets(line.data(), line.size(), output_);)
+            all += line.data();
+        pclose(std::exchange(output_, nullptr));
+        return all;
+    }
 
     /// Returns the status as `wait` gives it.
     int end(int signal = 0) {
@@ -86,6 +104,52 @@ TEST(Https, TheProgramKeepsEveryAcknowledgedWriteThroughAKill) {
     EXPECT_EQ(Node(client.send("login", loginBody(id)).value_or(""))["backstage"]["backstageGame"].text(),
               "1");
     EXPECT_EQ(second.end(SIGTERM), 0);
+}
+
+/// The soft and the hard limit on a process's descriptors.
+std::pair<std::string, std::string> descriptorLimitsOf(pid_t process) {
+    std::ifstream limits("/proc/" + std::to_string(process) + "/limits");
+    for (std::string line; std::getline(limits, line);)
+        if (line.starts_with("Max open files")) {
+            std::istringstream fields(line.substr(std::string_view("Max open files").size()));
+            std::string soft;
+            std::string hard;
+            fields >> soft >> hard;
+            return {soft, hard};
+        }
+    return {};
+}
+
+TEST(Https, TheProgramTakesEveryDescriptorItMayAndWhenTheyRunOutANewcomerStillGetsIn) {
+    rlimit own{};
+    getrlimit(RLIMIT_NOFILE, &own);
+    own.rlim_cur = own.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &own);
+    const TemporaryFolder folder;
+    const std::string data = "--data-dir '" + folder.path.string() + "' --port 0";
+    {
+        Program program(data, "ulimit -Sn 1024;");
+        ASSERT_THAT(program.baseAddress(), testing::StartsWith("https://"));
+        const auto [soft, hard] = descriptorLimitsOf(program.process());
+        EXPECT_EQ(soft, hard);
+    }
+
+    Program program(data, "ulimit -n 1024;");
+    const int port = portOf(program.baseAddress());
+    std::vector<int> silent;
+    for (int address = 1; address <= 16; ++address)
+        for (int connection = 0; connection < 60; ++connection)
+            if (const int socket = connectFrom("127.0.2." + std::to_string(address), port); socket >= 0)
+                silent.push_back(socket);
+    EXPECT_EQ(silent.size(), 960U);
+
+    LoopbackClient newcomer("127.0.0.7", port, folder.path / "cert.pem");
+    const Clock::time_point start = Clock::now();
+    EXPECT_EQ(newcomer.send("getPlayer"), "not logged in");
+    EXPECT_LT(Clock::now() - start, 500ms);
+    EXPECT_THAT(program.endAndRead(SIGTERM), HasSubstr("to let one from 127.0.0.7 in"));
+    for (const int socket : silent)
+        close(socket);
 }
 
 TEST(Https, TheServiceStopsWithoutWaitingForAnIdleClient) {
