@@ -249,6 +249,112 @@ TEST(Connections, WhatIsNotOneSoundRequestIsRefusedOrClosedAndNeverReadFurther) 
     EXPECT_LT(residentKiB() - residentBefore, 64 * 1024);
 }
 
+/// How many of the items that a star placed its house holds, whether the number comes quoted or not.
+int placedItemsIn(const std::string& house, const std::string& item) {
+    int kept = 0;
+    for (const std::string& mark : {R"("item_id":")" + item + '"', R"("item_id":)" + item + ','})
+        for (std::size_t at = house.find(mark); at != std::string::npos; at = house.find(mark, at + 1))
+            ++kept;
+    return kept;
+}
+
+TEST(Connections, StarsOnKeptConnectionsLoseNothingUnderLoad) {
+    const TemporaryFolder folder;
+    const std::unique_ptr<Service> service = startService(folder);
+    ASSERT_TRUE(service);
+    const int port = portOf(*service);
+    constexpr int stars = 32;
+    constexpr int items = 40;
+    std::atomic<int> errors = 0;
+    std::atomic<int> kept = 0;
+    std::atomic<int> connections = 0;
+    std::vector<std::string> ids;
+    for (int star = 0; star < stars; ++star)
+        ids.push_back(service->game().addStar({.password = "SECRET1234"}));
+    {
+        std::vector<std::jthread> playing;
+        for (const std::string& id : ids)
+            playing.emplace_back([&, id] {
+                LoopbackClient client("127.0.0.1", port, service->certificateFile());
+                const auto expect = [&](const std::string& script, const std::string& content,
+                                        std::string_view part) {
+                    const std::optional<std::string> reply = client.send(script, content);
+                    errors += reply && reply->find(part) != std::string::npos ? 0 : 1;
+                    return reply.value_or("");
+                };
+                expect("login", loginBody(id), R"("login":1)");
+                const std::string house = R"({"user_id":")" + id + R"("})";
+                for (int item = 0; item < items; ++item) {
+                    expect(
+                        "setRoomItems",
+                        R"([{"x":")" + std::to_string(2 + item % 10) + R"(","y":")" +
+                            std::to_string(2 + item / 10) +
+                            R"(","level":"2","item_id":"9001","layer_id":"6","rotation":"0","colour":"-1",)"
+                            R"("tiTime":"0"}])",
+                        "1");
+                    expect("getRoomItems", house, "[");
+                    expect("getPlayer", "", id);
+                    expect("getAllFriends", "", "[");
+                }
+                kept += placedItemsIn(expect("getRoomItems", house, "["), "9001");
+                connections += client.connectionsMade();
+            });
+    }
+    EXPECT_EQ(errors, 0);
+    EXPECT_EQ(kept, stars * items);
+    EXPECT_EQ(connections, stars);
+}
+
+TEST(Connections, StrangersWhoHoldConnectionsKeepANewStarWaitingNoLongerThanHalfASecond) {
+    const TemporaryFolder folder;
+    const std::unique_ptr<Service> service = startService(folder);
+    ASSERT_TRUE(service);
+    const int port = portOf(*service);
+    std::vector<int> silent;
+    for (int address = 1; address <= 20; ++address)
+        for (int connection = 0; connection < 50; ++connection)
+            silent.push_back(connectFrom("127.0.3." + std::to_string(address), port));
+    const Stranger stranger("127.0.4.1", port, 0, 64);
+    std::vector<std::unique_ptr<Wire>> drips;
+    for (int address = 1; address <= 4; ++address)
+        for (int connection = 0; connection < 50; ++connection) {
+            drips.push_back(std::make_unique<Wire>("127.0.5." + std::to_string(address), port));
+            if (drips.back()->shakeHands())
+                drips.back()->send("POST /android/api7/getPlayer.php HTTP/1.1\r\nX-Drip: ");
+        }
+    std::atomic<bool> stop = false;
+    std::jthread dripping([&] {
+        while (!stop) {
+            for (const auto& drip : drips)
+                drip->send("a");
+            for (int tick = 0; tick < 20 && !stop; ++tick)
+                std::this_thread::sleep_for(100ms);
+        }
+    });
+
+    LoopbackClient newcomer("127.0.0.3", port, service->certificateFile());
+    const auto timed = [&](const std::string& script, const std::string& content) {
+        const Clock::time_point start = Clock::now();
+        const std::string reply = newcomer.send(script, content).value_or("no reply");
+        EXPECT_LT(Clock::now() - start, 500ms) << script;
+        return reply;
+    };
+    for (int round = 0; round < 3; ++round) {
+        const std::string id = Node(timed(
+            "createUser",
+            body({{"starname", "Ada"}, {"password", "SECRET1234"}, {"ismale", "0"}})))[0]["user_id"]
+                                   .text();
+        EXPECT_THAT(timed("login", loginBody(id)), HasSubstr(R"("login":1)"));
+        EXPECT_THAT(timed("getPlayer", ""), HasSubstr(id));
+        std::this_thread::sleep_for(1s);
+    }
+    EXPECT_EQ(newcomer.connectionsMade(), 1);
+    stop = true;
+    for (const int socket : silent)
+        if (socket >= 0)
+            close(socket);
+}
+
 TEST(Connections, NewStarsWithoutPauseKeepNobodyElseWaiting) {
     const TemporaryFolder folder;
     std::string error;
