@@ -173,7 +173,8 @@ double loadAverage() {
     return load;
 }
 
-/// Every new star, from 127.0.0.3: it creates itself, logs in and reads itself, on one connection.
+/// Every new star, from an address of its own, as phones are: it creates itself, logs in and reads itself,
+/// on one connection.
 struct Newcomers {
     int arrived = 0;
     int failed = 0;
@@ -182,7 +183,8 @@ struct Newcomers {
     std::map<std::string, double> slowestMs;
 
     void arrive(int port, const std::filesystem::path& certificate) {
-        server::test::LoopbackClient client("127.0.0.3", port, certificate);
+        server::test::LoopbackClient client("127.0.6." + std::to_string(arrived % 250 + 1), port,
+                                            certificate);
         const auto timed = [&](const std::string& script, const std::string& body) {
             const Clock::time_point start = Clock::now();
             std::string reply = client.send(script, body).value_or("");

@@ -19,6 +19,10 @@ using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 using namespace std::string_literals;
 
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
 int portOf(const Service& service) {
     return std::stoi(service.baseAddress().substr(service.baseAddress().rfind(':') + 1));
 }
@@ -226,7 +230,7 @@ TEST(Connections, WhatIsNotOneSoundRequestIsRefusedOrClosedAndNeverReadFurther) 
         const Clock::time_point start = Clock::now();
         wire.send(each.bytes);
         const Wire::Heard heard = wire.listen(1500ms, each.outcome == Outcome::answered ? failureReply : "");
-        EXPECT_LT(Clock::now() - start, 1s) << each.name << ": neither answered nor closed";
+        EXPECT_LT(millisecondsSince(start), 1000) << each.name << ": neither answered nor closed";
         EXPECT_EQ(heard.bytes.find(notLoggedIn), std::string::npos) << each.name << ": read further";
         switch (each.outcome) {
         case Outcome::refused:
@@ -336,7 +340,7 @@ TEST(Connections, StrangersWhoHoldConnectionsKeepANewStarWaitingNoLongerThanHalf
     const auto timed = [&](const std::string& script, const std::string& content) {
         const Clock::time_point start = Clock::now();
         const std::string reply = newcomer.send(script, content).value_or("no reply");
-        EXPECT_LT(Clock::now() - start, 500ms) << script;
+        EXPECT_LT(millisecondsSince(start), 500) << script;
         return reply;
     };
     for (int round = 0; round < 3; ++round) {
@@ -392,7 +396,7 @@ TEST(Connections, NewStarsWithoutPauseKeepNobodyElseWaiting) {
                                const std::string& content) {
             const Clock::time_point start = Clock::now();
             const std::string reply = client.send(script, content).value_or("no reply");
-            EXPECT_LT(Clock::now() - start, 500ms) << each.name << ": " << script;
+            EXPECT_LT(millisecondsSince(start), 500) << each.name << ": " << script;
             return reply;
         };
         for (int round = 0; round < 3; ++round) {

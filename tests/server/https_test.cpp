@@ -22,6 +22,10 @@ int portOf(const std::string& baseAddress) {
     return std::stoi(baseAddress.substr(baseAddress.rfind(':') + 1));
 }
 
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
 /// A run of vantor-server.
 class Program {
 public:
@@ -146,7 +150,7 @@ TEST(Https, TheProgramTakesEveryDescriptorItMayAndWhenTheyRunOutANewcomerStillGe
     LoopbackClient newcomer("127.0.0.7", port, folder.path / "cert.pem");
     const Clock::time_point start = Clock::now();
     EXPECT_EQ(newcomer.send("getPlayer"), "not logged in");
-    EXPECT_LT(Clock::now() - start, 500ms);
+    EXPECT_LT(millisecondsSince(start), 500);
     EXPECT_THAT(program.endAndRead(SIGTERM), HasSubstr("to let one from 127.0.0.7 in"));
     for (const int socket : silent)
         close(socket);
@@ -170,10 +174,6 @@ TEST(Https, TheServiceStopsWithoutWaitingForAnIdleClient) {
 
 int portOf(const Service& service) {
     return portOf(service.baseAddress());
-}
-
-double millisecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
 TEST(Https, AStrangerWhoHoldsConnectionsOpenKeepsNoPlayerWaiting) {

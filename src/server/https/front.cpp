@@ -38,9 +38,13 @@ constexpr std::size_t scriptWorkers = 4;
 constexpr std::size_t passwordWorkers = 2;
 /// Every connection has at most one request in hand, so this bounds nothing but itself.
 constexpr std::size_t scriptsWaitingPerAddress = Front::connectionsPerAddress;
-/// New stars from one address beyond these are told `Failure` at once, which the game tries again later,
-/// rather than waiting for seconds behind their own.
-constexpr std::size_t passwordsWaitingPerAddress = 8;
+/// Logins from one address beyond these are told `Failure` at once, which the game tries again later,
+/// rather than waiting for seconds behind their own. A household behind one router may start together.
+constexpr std::size_t passwordsWaitingPerAddress = 32;
+/// Asked for from one address in a minute: more than a household makes, and few enough that a crowd of new
+/// stars spends little of the password workers' time.
+constexpr std::size_t newStarsPerMinute = 10;
+constexpr std::string_view newStarScript = "createUser.php";
 /// Descriptors kept back for the database, the certificate and the library's own.
 constexpr rlim_t descriptorsKept = 128;
 
@@ -244,7 +248,8 @@ struct Front::Calls {
         if (front.stopping_)
             return MHD_NO;
         FairPool& pool = GameServer::hashesPassword(exchange->script) ? *front.passwords_ : *front.scripts_;
-        if (!pool.hasRoomFor(exchange->address))
+        if (!pool.hasRoomFor(exchange->address) ||
+            (exchange->script == newStarScript && !front.mayCreateStar(exchange->address)))
             return say(connection, MHD_HTTP_OK, failureReply);
         MHD_suspend_connection(connection);
         pool.add(exchange->address, [&front, connection, exchange] {
@@ -337,6 +342,21 @@ bool Front::admit(const std::string& address) {
     --openCount_;
     if (most->second.empty())
         open_.erase(most);
+    return true;
+}
+
+bool Front::mayCreateStar(const std::string& address) {
+    const auto now = std::chrono::steady_clock::now();
+    std::deque<std::chrono::steady_clock::time_point>& asked = newStars_[address];
+    while (!asked.empty() && now - asked.front() > std::chrono::minutes(1))
+        asked.pop_front();
+    if (asked.size() >= newStarsPerMinute)
+        return false;
+    asked.push_back(now);
+    // An address that has not asked for a minute is forgotten, so that the map stays small.
+    std::erase_if(newStars_, [&](const auto& each) {
+        return !each.second.empty() && now - each.second.back() > std::chrono::minutes(1);
+    });
     return true;
 }
 

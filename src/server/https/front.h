@@ -4,6 +4,7 @@
 #include "server/https/fair_pool.h"
 #include "server/service.h"
 
+#include <chrono>
 #include <deque>
 #include <map>
 #include <memory>
@@ -40,6 +41,8 @@ private:
     bool admit(const std::string& address);
     void opened(const std::string& address, int socket);
     void closed(const std::string& address, int socket);
+    /// Under the lock.
+    bool mayCreateStar(const std::string& address);
 
     GameServer& game_;
     std::string certificate_;
@@ -51,6 +54,8 @@ private:
     /// Each address's open connections, oldest first.
     std::map<std::string, std::deque<int>> open_;
     std::size_t openCount_ = 0;
+    /// When each address last asked for new stars, within the last minute.
+    std::map<std::string, std::deque<std::chrono::steady_clock::time_point>> newStars_;
     bool stopping_ = false;
 
     /// Hashing a password takes tens of milliseconds: it has workers of its own, so that a crowd of new
