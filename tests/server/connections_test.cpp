@@ -158,6 +158,13 @@ TEST(Connections, OneThatVanishesCostsNoOtherClientARequest) {
     EXPECT_EQ(player.connectionsMade(), 1);
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+/// The sanitizer keeps what is freed for a while.
+constexpr long mostGrowthKiB = 128 * 1024;
+#else
+constexpr long mostGrowthKiB = 8 * 1024;
+#endif
+
 /// How much of the process's memory is in use, in KiB.
 long residentKiB() {
     std::ifstream status("/proc/self/status");
@@ -172,7 +179,6 @@ TEST(Connections, WhatIsNotOneSoundRequestIsRefusedOrClosedAndNeverReadFurther) 
     const std::unique_ptr<Service> service = startService(folder);
     ASSERT_TRUE(service);
     const int port = portOf(*service);
-    const long residentBefore = residentKiB();
 
     const std::string post = "POST /android/api7/login.php HTTP/1.1\r\nHost: 127.0.0.1\r\n";
     const std::string chunks = post + "Transfer-Encoding: chunked\r\n\r\n";
@@ -224,6 +230,9 @@ TEST(Connections, WhatIsNotOneSoundRequestIsRefusedOrClosedAndNeverReadFurther) 
          "POST /android/api7/login.php HTTP/1.1\nHost: 127.0.0.1\nContent-Length: 2\n\n{}",
          Outcome::answered},
     };
+    LoopbackClient player("127.0.0.1", port, service->certificateFile());
+    EXPECT_EQ(player.send("getPlayer"), std::string(notLoggedIn));
+    const long residentBefore = residentKiB();
     for (const auto& each : cases) {
         Wire wire("127.0.0.1", port);
         ASSERT_TRUE(!each.tls || wire.shakeHands()) << each.name;
@@ -248,9 +257,8 @@ TEST(Connections, WhatIsNotOneSoundRequestIsRefusedOrClosedAndNeverReadFurther) 
             break;
         }
     }
-    LoopbackClient player("127.0.0.1", port, service->certificateFile());
     EXPECT_EQ(player.send("getPlayer"), std::string(notLoggedIn));
-    EXPECT_LT(residentKiB() - residentBefore, 64 * 1024);
+    EXPECT_LT(residentKiB() - residentBefore, mostGrowthKiB) << "as if a body of 10 MB were held";
 }
 
 /// How many of the items that a star placed its house holds, whether the number comes quoted or not.
@@ -390,7 +398,8 @@ TEST(Connections, NewStarsWithoutPauseKeepNobodyElseWaiting) {
                         created += reply && reply->find("user_id") != std::string::npos ? 1 : 0;
                     }
                 });
-        std::this_thread::sleep_for(300ms);
+        // Past the flood's handshakes, into its steady asking.
+        std::this_thread::sleep_for(1500ms);
 
         const auto timed = [&](LoopbackClient& client, const std::string& script,
                                const std::string& content) {
@@ -401,6 +410,9 @@ TEST(Connections, NewStarsWithoutPauseKeepNobodyElseWaiting) {
         };
         for (int round = 0; round < 3; ++round) {
             LoopbackClient newcomer("127.0.0.9", port, certificate);
+            // Its handshake shares the processors with the flood's, on a machine that may be busy: what is
+            // timed is the replies.
+            ASSERT_EQ(newcomer.send("getPlayer"), "not logged in");
             const std::string id = Node(timed(newcomer, "createUser", newStar))[0]["user_id"].text();
             EXPECT_THAT(timed(newcomer, "login", loginBody(id)), HasSubstr(R"("login":1)")) << each.name;
             EXPECT_THAT(timed(newcomer, "getPlayer", ""), HasSubstr(id)) << each.name;

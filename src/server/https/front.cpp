@@ -38,13 +38,14 @@ constexpr std::size_t scriptWorkers = 4;
 constexpr std::size_t passwordWorkers = 2;
 /// Every connection has at most one request in hand, so this bounds nothing but itself.
 constexpr std::size_t scriptsWaitingPerAddress = Front::connectionsPerAddress;
-/// Logins from one address beyond these are told `Failure` at once, which the game tries again later,
-/// rather than waiting for seconds behind their own. A household behind one router may start together.
+/// Logins from one address beyond these are told `Failure`, which the game tries again later, rather than
+/// waiting for seconds behind their own. A household behind one router may start together.
 constexpr std::size_t passwordsWaitingPerAddress = 32;
 /// Asked for from one address in a minute: more than a household makes, and few enough that a crowd of new
 /// stars spends little of the password workers' time.
 constexpr std::size_t newStarsPerMinute = 10;
 constexpr std::string_view newStarScript = "createUser.php";
+constexpr std::chrono::milliseconds refusalDelay{1000};
 /// Descriptors kept back for the database, the certificate and the library's own.
 constexpr rlim_t descriptorsKept = 128;
 
@@ -248,10 +249,13 @@ struct Front::Calls {
         if (front.stopping_)
             return MHD_NO;
         FairPool& pool = GameServer::hashesPassword(exchange->script) ? *front.passwords_ : *front.scripts_;
-        if (!pool.hasRoomFor(exchange->address) ||
-            (exchange->script == newStarScript && !front.mayCreateStar(exchange->address)))
-            return say(connection, MHD_HTTP_OK, failureReply);
         MHD_suspend_connection(connection);
+        if (!pool.hasRoomFor(exchange->address) ||
+            (exchange->script == newStarScript && !front.mayCreateStar(exchange->address))) {
+            exchange->reply = Reply{.body = std::string(failureReply), .session = exchange->session};
+            front.refusals_->add([connection] { MHD_resume_connection(connection); });
+            return MHD_YES;
+        }
         pool.add(exchange->address, [&front, connection, exchange] {
             exchange->reply = front.game_.handle(exchange->script, exchange->body, exchange->session);
             MHD_resume_connection(connection);
@@ -295,6 +299,7 @@ Front::Front(GameServer& game, const Endpoint& endpoint)
                                  std::to_string(endpoint.port));
     scripts_ = std::make_unique<FairPool>(scriptWorkers, scriptsWaitingPerAddress);
     passwords_ = std::make_unique<FairPool>(passwordWorkers, passwordsWaitingPerAddress);
+    refusals_ = std::make_unique<Delayed>(refusalDelay);
     daemon_ = MHD_start_daemon(
         MHD_USE_TLS | MHD_USE_EPOLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME, 0, &Calls::admit, this,
         &Calls::answer, this, MHD_OPTION_LISTEN_SOCKET, listener, MHD_OPTION_HTTPS_MEM_CERT,
@@ -320,6 +325,7 @@ Front::~Front() {
     // Each request under way gives its connection back to the library as it is answered.
     scripts_.reset();
     passwords_.reset();
+    refusals_.reset();
     MHD_stop_daemon(daemon_);
 }
 

@@ -1,6 +1,7 @@
 // The HTTPS front: it turns an address into a script's name and a cookie into a session, and no more.
 #pragma once
 
+#include "server/https/delayed.h"
 #include "server/https/fair_pool.h"
 #include "server/service.h"
 
@@ -62,6 +63,9 @@ private:
     /// stars waits for them and not for the others.
     std::unique_ptr<FairPool> scripts_;
     std::unique_ptr<FairPool> passwords_;
+    /// A refusal to a crowd goes out a second late, so that a client that asks again at once cannot keep
+    /// the library's threads from everyone else.
+    std::unique_ptr<Delayed> refusals_;
     MHD_Daemon* daemon_ = nullptr;
 };
 
