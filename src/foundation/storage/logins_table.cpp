@@ -112,7 +112,10 @@ Rescue rescue(const Inspection& table) {
         FileOperation::copyWhole(copy, tableName);
     if ((copyIsSound && !restored) || !cleared)
         rescue.outcome = Rescue::Outcome::unwritable;
-    writeLog(format("The list of stars was %s: %s", table.health == Health::missing ? "missing" : "damaged",
+    const char* fault = table.health == Health::missing ? "missing"
+                        : table.keyFitsNone             ? "sealed under a key that is missing"
+                                                        : "damaged";
+    writeLog(format("The list of stars was %s: %s", fault,
                     restored                  ? "its last good copy took its place"
                     : rescue.putAside.empty() ? "nothing could be put aside"
                                               : "it is kept as " + rescue.putAside));
@@ -158,7 +161,7 @@ LoginsTable::Rescue LoginsTable::openRescuing() {
     open(fileName);
     // Whatever stopped the last run, or spoilt the copy since, the copy is as good as the list from now on.
     if (found.outcome != Rescue::Outcome::unwritable && !copyMatches(fileName)) {
-        writeLog(format("The copy of %s was missing or behind it, and is written again", fileName));
+        writeLog(format("The copy of %s was missing, damaged or behind it, and is written again", fileName));
         changed(true);
     }
     return found;
