@@ -373,6 +373,15 @@ TEST_F(Backstage, TheCrowdPleasersBoardCountsAGiftThatIsInTheAirWhenTimeRunsOut)
     wait(59.75 - (host.now - start));
     touch(jumpingFan());
     waitUntil([] { return hasButton("News_CollectButton"); });
+    const auto cheers = [this] {
+        return std::ranges::count_if(effectsPlayed, [](const std::string& each) {
+            return each.find("Positive") != std::string::npos;
+        });
+    };
+    const auto cheered = cheers();
+    // The gift lands after the whistle, and the board follows it there.
+    wait(0.3);
+    EXPECT_EQ(cheers(), cheered + 1);
 
     const std::string scored = text("CrowdPleaser_WinText_Two") + " ";
     const std::vector<std::string> texts = textsOnScreen();
