@@ -170,6 +170,8 @@ TEST_P(BackstageJourney, AmpFixerOnEveryLevel) {
             picture("amp-fixer");
         turnIntoPlace(*this, cable);
         waitUntil([] { return showsPicture("amp_light.png"); });
+        if (level == 0)
+            picture("amp-fixer-lit");
         finishTheShow();
     }
 }
