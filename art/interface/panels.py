@@ -74,7 +74,8 @@ def menu_background():
         skyline(480, 64, shade(VIOLET, 0.55)),
         rect(8, 54, 464, 259, lit(GOLD), 15, width=1.4),
         page(11, 57, 458, 253),
-        marquee(72, 6, 336, 50),
+        # Clear of the stopwatch in the top left corner, and tall enough for a title hung from the very top.
+        marquee(134, 0.8, 212, 50),
     )
 
 

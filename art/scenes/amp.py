@@ -95,12 +95,20 @@ def workshop():
         line([(279, 82), (267, 69)]),
         place(bolt(PINK), x=322, y=72.5, scale=0.9),
         patch(*BOARD, INK),
+        circle(*LAMP, 9.5, linear(shade(RED, 0.4), shade(RED, 0.75))),
         cord(f"M52 252C62 258 44 304 62 300C76 296 56 {INPUT_Y} 76 {INPUT_Y}", GOLD, 3.4),
     )
 
 
+def ring(x, y, outer, inner, fill):
+    """A round frame, through whose hole the picture below shows."""
+    hole = "".join(f"M{x - r} {y}a{r} {r} 0 1 0 {2 * r} 0a{r} {r} 0 1 0 {-2 * r} 0Z" for r in (outer, inner))
+    return path(hole, fill, fill_rule="evenodd")
+
+
 def bezel():
-    """Lies over the board's edge, with the live jack at the input and the dark lamp at the output."""
+    """Lies over the board's edge, with the live jack at the input and the frame of the output's lamp. The lamp
+    itself lies below, in the background, so that the lit one can be laid over it and still sit in the frame."""
     x, y, w, h = BOARD
     fittings = [
         rect(x - 3.5, y - 3.5, w + 7, h + 7, None, 5, width=7.4),
@@ -112,8 +120,7 @@ def bezel():
         path(f"M77 {INPUT_Y - 3.5}l7 3.5l-7 3.5Z", PINK, width=0.8),
         rect(OUTPUT_X - 5, 82, 10, 10, rounded(STEEL)),
         rect(OUTPUT_X - 9, 89, 18, 7, lit(PINK), 1.5),
-        circle(*LAMP, 13, lit(STEEL)),
-        circle(*LAMP, 9.5, linear(shade(RED, 0.4), shade(RED, 0.75))),
+        ring(*LAMP, 13, 9.5, lit(STEEL)),
         stroke("M353 72Q354 68 358 67.5", WHITE, 1.4, opacity=0.6),
     ]
     return Picture(360, 272, place(fittings, x=-60, y=-56))

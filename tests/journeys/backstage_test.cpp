@@ -83,6 +83,13 @@ bool isInterviewing() {
     return !visible<PaparazziInteraction>().empty();
 }
 
+/// The play button of every game but the amp fixer is silent.
+void expectClicks(const std::vector<std::string>& effects, const std::function<void()>& press, int clicks) {
+    const auto before = std::ranges::count(effects, "click.mp3");
+    press();
+    EXPECT_EQ(std::ranges::count(effects, "click.mp3") - before, clicks);
+}
+
 template <class Base>
 class WithTheAmp : public Base {
 protected:
@@ -114,7 +121,8 @@ TEST_P(BackstageJourney, CrowdPleaser) {
     picture("minigame-instructions");
     EXPECT_EQ(music(), "crowd_backstage_96kbps.mp3");
 
-    touch(screenBox(*buttonsNamed("MiniGame_Play").at(0)).centre());
+    expectClicks(
+        effectsPlayed, [this] { touch(screenBox(*buttonsNamed("MiniGame_Play").at(0)).centre()); }, 0);
     const double start = host.now;
     int gifts = 0;
     while (!hasButton("News_CollectButton")) {
@@ -161,7 +169,8 @@ TEST_P(BackstageJourney, AmpFixerOnEveryLevel) {
         SCOPED_TRACE(level);
         answerCall(BackstageGame::ampFixer, level < 2 ? 300 : 900);
         openAmp(level);
-        tap("MiniGame_Play");
+        expectClicks(
+            effectsPlayed, [this] { tap("MiniGame_Play"); }, 1);
 
         const std::vector<CableStep> cable = cableOf(ampSolutions[level]);
         turnIntoPlace(*this, std::span(cable).first(8));
@@ -170,6 +179,8 @@ TEST_P(BackstageJourney, AmpFixerOnEveryLevel) {
             picture("amp-fixer");
         turnIntoPlace(*this, cable);
         waitUntil([] { return showsPicture("amp_light.png"); });
+        if (level == 0)
+            picture("amp-fixer-lit");
         finishTheShow();
     }
 }
@@ -177,8 +188,10 @@ TEST_P(BackstageJourney, AmpFixerOnEveryLevel) {
 TEST_P(BackstageJourney, PaperTossIntoEveryBin) {
     answerCall(BackstageGame::paperToss);
     walkToTheGame();
+    picture("paper-toss-instructions");
     EXPECT_EQ(music(), "menu_v1_loop_stereo_96kbps.mp3");
-    tap("MiniGame_Play");
+    expectClicks(
+        effectsPlayed, [this] { tap("MiniGame_Play"); }, 0);
 
     const auto isResting = [] { return itemAtHome() || hasButton("News_CollectButton"); };
     std::set<BinId> scoredIn;
@@ -218,8 +231,10 @@ TEST_P(BackstageJourney, PaperTossIntoEveryBin) {
 TEST_P(BackstageJourney, PaparazziFiveInterviews) {
     answerCall(BackstageGame::paparazzi, promptly);
     walkToTheGame();
+    picture("paparazzi-instructions");
     EXPECT_EQ(music(), "pap_panic_remix.mp3");
-    tap("MiniGame_Play");
+    expectClicks(
+        effectsPlayed, [this] { tap("MiniGame_Play"); }, 0);
     const double start = host.now;
     const std::string call = core().player->name + "!";
 
@@ -373,6 +388,15 @@ TEST_F(Backstage, TheCrowdPleasersBoardCountsAGiftThatIsInTheAirWhenTimeRunsOut)
     wait(59.75 - (host.now - start));
     touch(jumpingFan());
     waitUntil([] { return hasButton("News_CollectButton"); });
+    const auto cheers = [this] {
+        return std::ranges::count_if(effectsPlayed, [](const std::string& each) {
+            return each.find("Positive") != std::string::npos;
+        });
+    };
+    const auto cheered = cheers();
+    // The gift lands after the whistle, and the board follows it there.
+    wait(0.3);
+    EXPECT_EQ(cheers(), cheered + 1);
 
     const std::string scored = text("CrowdPleaser_WinText_Two") + " ";
     const std::vector<std::string> texts = textsOnScreen();

@@ -1,5 +1,6 @@
 #include "minigames/amp_fixer/amp_board.h"
 
+#include "engine/log.h"
 #include "foundation/platform/random.h"
 
 #include <algorithm>
@@ -100,6 +101,7 @@ int AmpBoard::followCable() {
 
     // A piece has two open sides, so the cable can neither fork nor run into itself.
     for (int cell = startCell;;) {
+        logLine("Index = %d", cell);
         const Side exit = pieces_[cell].exitSide();
         const Side entry = turned(exit, 2);
         const std::optional<int> next = neighbour(cell, exit);

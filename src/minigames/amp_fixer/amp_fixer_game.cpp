@@ -1,6 +1,7 @@
 #include "minigames/amp_fixer/amp_fixer_game.h"
 
 #include "core/app_core_layer.h"
+#include "engine/log.h"
 #include "foundation/platform/random.h"
 
 #include <algorithm>
@@ -18,7 +19,9 @@ constexpr float pauseAfterLight = 1.5f;
 
 AmpBoard dealAnyLevel() {
     seedRandomFromClock();
-    return AmpBoard::deal(strongRandomBelow(AmpBoard::levelCount));
+    const int level = strongRandomBelow(AmpBoard::levelCount);
+    logLine("level = %d", level);
+    return AmpBoard::deal(level);
 }
 
 } // namespace
@@ -68,7 +71,6 @@ void AmpFixerGame::turn(AmpCell& cell) {
         other->setZOrder(other == &cell ? turningCellZ : cellZ);
     cell.rotateRight();
     core().playEffect("Tin Floor 01.mp3");
-    unschedule(&AmpFixerGame::showSparks);
     scheduleOnce(&AmpFixerGame::checkLinks, pauseAfterTurn);
 }
 
@@ -101,7 +103,7 @@ void AmpFixerGame::showSparks() {
 }
 
 void AmpFixerGame::endGameAfterWait() {
-    add(sprite("amp_light.png").at(359, 246).z(sparksZ));
+    add(sprite("amp_light.png").at(359, 246));
     core().playSFX(Sfx::electricGuitar);
     scheduleOnce(&AmpFixerGame::showGameEnd, pauseAfterLight);
 }

@@ -1,6 +1,7 @@
 #include "minigames/crowd_pleaser/crowd_pleaser_scene.h"
 
 #include "core/app_core_layer.h"
+#include "engine/log.h"
 #include "foundation/platform/random.h"
 
 #include <utility>
@@ -39,13 +40,16 @@ void CrowdPleaserScene::addCrowd() {
 }
 
 void CrowdPleaserScene::startGame() {
+    paused_ = false;
     generateNextFan();
     schedule(&CrowdPleaserScene::tick, 1);
     schedule(&CrowdPleaserScene::time);
 }
 
 void CrowdPleaserScene::pauseEngine() {
-    unscheduleAll();
+    paused_ = true;
+    unschedule(&CrowdPleaserScene::tick);
+    unschedule(&CrowdPleaserScene::time);
     for (Fan& fan : fans_)
         fan.disable();
 }
@@ -55,8 +59,6 @@ void CrowdPleaserScene::tick() {
     if (secondsLeft_ > 0)
         return;
     pauseEngine();
-    // A gift still in the air lands no more, but it has scored, and the end pop-up says so too.
-    scoreLabel_->setText(format("%d", score_.points()));
     showGameEnd();
 }
 
@@ -65,8 +67,13 @@ void CrowdPleaserScene::time() {
 }
 
 void CrowdPleaserScene::generateNextFan() {
-    if (std::exchange(fanIsWaiting_, true))
+    if (fanIsWaiting_)
         return;
+    if (paused_) {
+        logLine("game paused");
+        return;
+    }
+    fanIsWaiting_ = true;
     Fan* fan = nullptr;
     while (!fan || fan->isJumping())
         fan = &fans_[strongRandomBelow(fanCount)];
@@ -97,8 +104,12 @@ void CrowdPleaserScene::fanTapped(int index) {
 
 void CrowdPleaserScene::throwEnded() {
     Fan& fan = *std::exchange(catcher_, nullptr);
-    fan.stopJumping();
-    projectile_->setVisible(false);
+    // After the whistle the gift stays where it landed, behind the end pop-up.
+    if (!paused_) {
+        fan.stopJumping();
+        projectile_->setVisible(false);
+    }
+    // Even after the whistle, so that the board agrees with the end pop-up.
     scoreLabel_->setText(format("%d", score_.points()));
     core().playEffect(fan.isMale() ? "Male Positive 02.mp3" : "Female Positive 05.mp3");
 }

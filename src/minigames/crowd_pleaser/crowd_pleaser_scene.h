@@ -39,6 +39,8 @@ private:
 
     CrowdScore score_;
     int secondsLeft_ = gameSeconds;
+    /// Before play and after the whistle.
+    bool paused_ = true;
     /// Whether a fan is jumping for a gift that has not been thrown yet.
     bool fanIsWaiting_ = false;
     /// The fan that a gift is flying to.

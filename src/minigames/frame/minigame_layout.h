@@ -15,6 +15,8 @@ struct MinigameLayout {
         Size textBox;
         float textY;
         float captionY;
+        /// Only the amp fixer's play button clicks.
+        bool playClicks;
     };
 
     struct EndPopUp {

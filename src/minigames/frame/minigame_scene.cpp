@@ -13,6 +13,7 @@ namespace {
 
 constexpr int instructionsZ = 90;
 constexpr int endPopUpZ = 99;
+constexpr const char* instructionsFace = "Helvetica";
 
 Ref<VaroVozovReward> starsReward() {
     return core().varovozovRewardTextFromReturnTime(core().player->returnTime, core().player->fameLevel);
@@ -48,8 +49,11 @@ void MinigameScene::showInstructions() {
         label(Font::body, text("MiniGame_Instruction_Title")).anchor(0.5f, 1).at(240, page.titleY).z(2));
     panel_->add(sprite("inst_box.png").at(screenCentre));
     panel_->add(sprite(page.picture).at(240, page.pictureY));
-    panel_->add(
-        plainLabel(text(page.textKey), page.textSize, page.textBox).anchor(0.5f, 0).at(240, page.textY));
+    panel_->add(build(make<TrueTypeLabel>(text(page.textKey), instructionsFace, page.textSize, page.textBox,
+                                          TextAlignment::centre))
+                    .colour(colours::black)
+                    .anchor(0.5f, 0)
+                    .at(240, page.textY));
     const auto play =
         greenButton("MiniGame_Play", [this] { instructionsContinueButtonPressed(); }, {.y = page.captionY});
     panel_->add(menuOf(play).at(240, 40));
@@ -60,7 +64,8 @@ void MinigameScene::hideInstructions() {
 }
 
 void MinigameScene::instructionsContinueButtonPressed() {
-    core().playSFX(Sfx::click);
+    if (layout_.instructions.playClicks)
+        core().playSFX(Sfx::click);
     hideInstructions();
     startGame();
 }

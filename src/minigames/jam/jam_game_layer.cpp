@@ -114,9 +114,10 @@ void JamGameLayer::startButtonPressed() {
     float appearsAt = 0;
     for (BeatSprite* beat : beats_) {
         appearsAt += beatSeconds;
-        logLine("Delay time %f", static_cast<double>(beatShownSeconds));
-        beat->runAction(act::sequence(act::delay(appearsAt), act::fadeIn(fadeSeconds),
-                                      act::delay(beatShownSeconds),
+        beat->runAction(act::sequence(act::delay(appearsAt), act::call([] {
+                                          logLine("Delay time %f", static_cast<double>(beatShownSeconds));
+                                      }),
+                                      act::fadeIn(fadeSeconds), act::delay(beatShownSeconds),
                                       act::call([this, beat] { fadeNote(*beat); })));
     }
     scheduleOnce(&Self::startDance, danceStart);
@@ -160,8 +161,9 @@ void JamGameLayer::noteHit(BeatSprite& beat) {
     beat.isHit = true;
     beat.runAction(act::sequence(act::scaleTo(0.1f, 1.2f), act::scaleTo(0.1f, 1)));
 
-    const Feedback feedback =
-        feedbackFor(score_.tapped(beat.position().x + beatHolder_->position().x - marker.x));
+    const float offset = beat.position().x + beatHolder_->position().x - marker.x;
+    logLine("Score: %.0f", static_cast<double>(offset));
+    const Feedback feedback = feedbackFor(score_.tapped(offset));
     judgementLabel_->stopAllActions();
     judgementLabel_->setText(text(feedback.wordKey));
     judgementLabel_->setPosition(marker);

@@ -11,9 +11,8 @@ namespace {
 constexpr size_t interviewsToGive = 5;
 /// Stands in the middle of the screen and calls the star.
 constexpr size_t firstCaller = 15;
-/// In front of the carpet and the camera flashes, and behind the instructions and the end pop-up, which
-/// would otherwise have the stopwatch over their corner.
-constexpr int clockZ = 89;
+/// In front of everything: the carpet, the flashes, the interview, the instructions and the end pop-up.
+constexpr int clockZ = 100;
 
 } // namespace
 

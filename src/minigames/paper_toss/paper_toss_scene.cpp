@@ -17,9 +17,9 @@ constexpr int raisedBinFrontZ = 20;
 
 bool PaperTossScene::init() {
     add(sprite("paper_background.png").at(screenCentre));
-    linesLayer_ = add(build(create<LinesLayer>()).z(ballZ));
     ball_ = add(build(create<GameBall>()).at(Toss::home).z(ballZ));
     addBins();
+    linesLayer_ = add(create<LinesLayer>());
 
     scoreLabel_ = addScoreBoard(scoreText(), {34, 5}, 0);
     clock_ = add(make<SimpleTimer>());

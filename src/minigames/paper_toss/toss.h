@@ -32,7 +32,8 @@ public:
 
     /// Lays a new item at home.
     void reset(BinId requiredBin);
-    /// Only an item that lies at home can be picked up.
+    /// Only an item that lies at home can be picked up: a grab in flight would leave the aiming line stuck on
+    /// the screen and take no flick until the item came home.
     bool canPickUpAt(Point point) const;
     /// False for a drag that is too short or too flat, which throws nothing.
     bool flick(Point drag);
