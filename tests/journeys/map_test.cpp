@@ -8,6 +8,7 @@
 namespace vantor::test {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 
 // In the sunny flat
@@ -86,8 +87,24 @@ TEST_F(Map, TheStarWalksRoundFurnitureAndTurnsToASecondTap) {
 TEST_F(Map, DragsAndPinchesMoveTheCameraAndAreNoTaps) {
     enterHouse();
     const Point hold = screenPointOf({4, 5});
-    drag(hold, hold + Point(30, 0), 60);
+    drag(hold, hold + Point(30, 0), 3);
     EXPECT_NEAR(screenPointOf({4, 5}).x, hold.x + 30, 0.01);
+    // Each step of a drag is measured from the one before it, so a slow slide is no drag at all.
+    const Point slide = screenPointOf({4, 3});
+    drag(slide - Point(15, 0), slide + Point(15, 0), 60);
+    EXPECT_NEAR(screenPointOf({4, 5}).x, hold.x + 30, 0.01);
+    EXPECT_TRUE(map().isWalking());
+    waitUntil([] { return !map().isWalking(); });
+
+    // With the shop's tray out, the room can be looked over, but not walked in.
+    tap("hud_icon_shop.png");
+    const Point above{240, 250};
+    const float before = screenPointOf({4, 5}).y;
+    drag(above, above + Point(0, 30), 3);
+    EXPECT_NEAR(screenPointOf({4, 5}).y, before + 30, 0.01);
+    touch(above);
+    EXPECT_FALSE(map().isWalking());
+    tap("shop_icon_cross.png");
     for (int notch = 0; notch < 10; ++notch)
         pinch(-50);
     EXPECT_NEAR(map().camera().zoom(), MapCamera::minZoom, 0.001);
@@ -145,7 +162,6 @@ TEST_F(Map, AnOpenMenuClosesAtATapOnTheSkyAsOnATile) {
 TEST_F(Map, ATableCarriesItsLoadAndAnAbandonedMoveGoesBack) {
     moveInto(server::homes::sunnyFlat());
     const HouseItem* table = house().getLowerItemAtTileCoord(coffeeTable);
-    const HouseItem* tulips = house().getUpperItemAtTileCoord(coffeeTable);
     const int direction = table->direction;
     tapTile(coffeeTable);
     EXPECT_THAT(menuButtons(), ElementsAre("move", "sell", "tick"));
@@ -159,10 +175,15 @@ TEST_F(Map, ATableCarriesItsLoadAndAnAbandonedMoveGoesBack) {
     EXPECT_EQ(liftOf(HouseLayer::upable, {5, 5}), table->tableHeight);
     EXPECT_FALSE(map().getTileSpriteFromLayer(HouseLayer::upable, coffeeTable));
 
+    // A trip to the background leaves the move as it was; leaving the house gives it up.
     goToBackground();
     comeToForeground();
-    EXPECT_EQ(house().getUpperItemAtTileCoord(coffeeTable), tulips);
-    EXPECT_EQ(table->direction, direction);
+    EXPECT_EQ(table->tilePosition, (Tile{5, 5}));
+    EXPECT_NE(table->direction, direction);
+    EXPECT_THAT(menuButtons(), Contains("tick"));
+    logInAgain();
+    EXPECT_EQ(house().getUpperItemAtTileCoord(coffeeTable)->name, "Tulips");
+    EXPECT_EQ(house().getLowerItemAtTileCoord(coffeeTable)->direction, direction);
     EXPECT_EQ(map().getTileSpriteFromLayer(HouseLayer::tableLike, coffeeTable)->opacity(), 255);
     EXPECT_TRUE(menuButtons().empty());
     EXPECT_TRUE(map().isAvatarOnMap());

@@ -1,5 +1,6 @@
 // In a friend's house: looking around, the jam, the superjam, and the way home.
 #include "engine/sound_engine.h"
+#include "hud/home/jam_hud_layer.h"
 #include "minigames/jam/beat_sprite.h"
 #include "support/friends_test.h"
 #include "world/map/tile_map_layer.h"
@@ -69,6 +70,11 @@ TEST_P(Visit, AJamPaysOnceADay) {
         tap("Generic_Continue");
     ASSERT_TRUE(house().jamHUD);
     picture("jam-reward");
+    pressBack();
+    EXPECT_TRUE(host.alerts.empty()) << "no question to leave the house";
+    EXPECT_TRUE(house().jamHUD->parent()) << "the reward is put out of use, and stays on the screen";
+    EXPECT_FALSE(house().jamHUD->isActive());
+    waitUntil([this] { return house().jamHUD->isActive(); }, 10);
     coins = core().player->coins;
     tap("Generic_Continue");
     EXPECT_EQ(coinsOnServer(), coins + 20);
