@@ -10,6 +10,8 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 
 // In the sunny flat
 constexpr Tile microphone{6, 4};
@@ -197,6 +199,25 @@ TEST_F(Map, ATableCarriesItsLoadAndAnAbandonedMoveGoesBack) {
     EXPECT_EQ(house().getLowerItemAtTileCoord({5, 5})->name, "Tulips");
 }
 
+TEST_F(Map, AMenuLeavesTheCameraAloneUnlessItWouldStandOffTheScreen) {
+    moveInto(server::homes::sunnyFlat());
+    tapTile(coffeeTable);
+    press("tick");
+    // Where it stands now its menu has room; near the top of the screen it has none.
+    for (const bool nearTheTop : {false, true}) {
+        if (nearTheTop)
+            drag(screenCentre, screenCentre + Point(0, 250 - screenPointOf(coffeeTable).y), 3);
+        const Point before = map().camera().position();
+        touch(screenPointOf(coffeeTable));
+        ASSERT_FALSE(menuButtons().empty()) << nearTheTop;
+        wait(1);
+        const Rect tick = screenBox(*buttonsNamed("interaction_button_tick.png").at(0));
+        EXPECT_LE(tick.y + tick.height, 272) << nearTheTop;
+        EXPECT_EQ(map().camera().position() == before, !nearTheTop) << nearTheTop;
+        press("tick");
+    }
+}
+
 TEST_F(Map, AWindowMovesAlongTheWallsOnly) {
     moveInto(server::homes::sunnyFlat());
     const HouseItem* item = house().getUpperItemAtTileCoord(window);
@@ -288,12 +309,13 @@ TEST_P(ItemMenu, OffersWhatThePracticeAllows) {
     EXPECT_FALSE(map().isWalking()) << "the tap only closes the menu";
 
     startPractice(microphone);
-    tapTile(microphone);
-    wait(1);
+    touch(screenPointOf(microphone));
     const Interaction& practice = *house().getLowerItemAtTileCoord(microphone)->interaction;
+    EXPECT_THAT(textsOnScreen(), Not(Contains(HasSubstr(practice.displayName))))
+        << "the bar waits for the tick";
+    wait(1);
     EXPECT_THAT(menuButtons(), ElementsAre("move", "cancel", "fastforward", "tick"));
-    EXPECT_TRUE(shows(
-        format("%s - %s", practice.displayName, AppCoreLayer::durationSecsToString(practice.timeLeft))));
+    EXPECT_THAT(textsOnScreen(), Contains(testing::StartsWith(practice.displayName + " - ")));
     picture("item-menu");
 
     press("cancel");

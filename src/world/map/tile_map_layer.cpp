@@ -111,7 +111,12 @@ void TileMapLayer::setViewpoint(Point position) {
 void TileMapLayer::bringIntoView(const Rect& mapArea) {
     const Rect area = tiledMap_->nodeToWorld().apply(mapArea);
     const bool meetsAssistant = house().isInTutorial() || area.x < assistantWidth;
-    glideTarget_ = camera_.positionShowing(area, meetsAssistant ? lowView : openView);
+    const Rect frame = meetsAssistant ? lowView : openView;
+    // The camera stays where the player put it, unless the area would otherwise stand off the screen, or
+    // under the status bar or the assistant's button, where no finger reaches it.
+    if (frame.contains({area.x, area.y}) && frame.contains({area.x + area.width, area.y + area.height}))
+        return;
+    glideTarget_ = camera_.positionShowing(area, frame);
     schedule(&TileMapLayer::glideCamera);
 }
 
