@@ -180,5 +180,29 @@ TEST_F(Town, EveryResidentIsAtHomeAndTheOwnHouseComesBackAsItWas) {
     EXPECT_EQ(wholeScreen(), home);
 }
 
+TEST_F(Town, AVisitBeginsAtTheTapAndIsUndoneWhenGivenUpBeforeTheHouseComes) {
+    enterHouse();
+    const auto home = wholeScreen();
+    const AvatarLook ownLook = house().tileMapLayer->avatar->look();
+    openFriends();
+    host.holdAnswers = true;
+    host.calls.clear();
+    visit(friendNames().at(0));
+    EXPECT_TRUE(house().isVisiting());
+    EXPECT_EQ(house().tileMapLayer->avatar->look(), AvatarLook::of(*house().visitedPlayer));
+    EXPECT_TRUE(house().isLowerItemBlankAtTileCoord({7, 5})) << "the own box is gone";
+    EXPECT_THAT(host.calls, Contains("begin VISIT"));
+
+    pressBack();
+    host.holdAnswers = false;
+    settle();
+    EXPECT_FALSE(house().isVisiting());
+    EXPECT_THAT(host.calls, Contains("end VISIT"));
+    EXPECT_FALSE(house().visitMenuHUD) << "the house that came later is not shown";
+    EXPECT_EQ(house().tileMapLayer->avatar->look(), ownLook);
+    wait(3);
+    EXPECT_EQ(wholeScreen(), home);
+}
+
 } // namespace
 } // namespace vantor::test

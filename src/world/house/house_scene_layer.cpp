@@ -92,6 +92,7 @@ void HouseSceneLayer::clearHouse() {
 }
 
 void HouseSceneLayer::requestsDropped() {
+    giveUpArrivingVisit();
     visitsAsked_.clear();
     if (!std::exchange(practiceStarts_, {}).empty())
         leaveChooser();

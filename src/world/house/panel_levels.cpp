@@ -173,7 +173,7 @@ void HouseSceneLayer::dropScreen(ScreenId id) {
     screens_.erase(found);
     slot.release();
     if (id == ScreenId::friends)
-        std::ranges::fill(visitsAsked_, nullptr);
+        giveUpArrivingVisit();
 }
 
 /// Closes them front to back, each by its own operation, and activates nothing. False when none was open.
