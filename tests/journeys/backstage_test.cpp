@@ -419,13 +419,17 @@ TEST_F(Backstage, TheShowGoesOnAfterATripToTheBackgroundAtEveryStep) {
     answerCall(BackstageGame::ampFixer, promptly);
     awayAndBack();
     EXPECT_FALSE(house().tileMapLayer->isActive());
+    EXPECT_EQ(music(), "theme_loop_stereo_64kbps.mp3") << "a house coming back plays its theme";
     tap("Generic_Continue");
     awayAndBack();
     rigLevel(0);
     tap("backstage_arrow.png");
     awayAndBack();
     tap("MiniGame_Play");
-    awayAndBack();
+    goToBackground();
+    EXPECT_EQ(music(), "menu_v1_loop_stereo_96kbps.mp3") << "a game's music is left to it";
+    comeToForeground();
+    closeNewsAndPopUps();
     EXPECT_EQ(music(), "menu_v1_loop_stereo_96kbps.mp3");
     turnIntoPlace(*this, cableOf(ampSolutions[0]));
     awayAndBack();

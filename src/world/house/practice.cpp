@@ -126,11 +126,11 @@ void HouseSceneLayer::doBoostItem() {
     // The tick starts over, and the wait for the next rubbish with it; a tick stopped for a reason stays so.
     const bool wasTicking = engineStarted_;
     stopEngine();
+    core().playSFX(Sfx::fanfare);
     Interaction* practice = ownGrid_.holds(item) ? item->interaction.get() : nullptr;
     // One that finished by itself while the question was up costs nothing.
     if (practice && practice->status == InteractionStatus::running &&
         core().player->dollars >= boostCost(practice->duration)) {
-        core().playSFX(Sfx::fanfare);
         practice->boostCost = boostCost(practice->duration);
         logLine("#DBG_HOUSE do boost dollars is %d", practice->boostCost);
         item->boostPractise();
