@@ -8,6 +8,7 @@ namespace {
 constexpr float buttonWidth = 190;
 constexpr float captionMargin = 12;
 constexpr const char* plainFace = "arial";
+constexpr const char* helveticaFace = "Helvetica";
 
 const char* fileOf(Font font) {
     switch (font) {
@@ -38,6 +39,10 @@ Build<TrueTypeLabel> plainLabel(const std::string& text, float size) {
 
 Build<TrueTypeLabel> plainLabel(const std::string& text, float size, Size box, TextAlignment alignment) {
     return build(make<TrueTypeLabel>(text, plainFace, size, box, alignment)).colour(colours::black);
+}
+
+Build<TrueTypeLabel> helveticaLabel(const std::string& text, float size, Size box, TextAlignment alignment) {
+    return build(make<TrueTypeLabel>(text, helveticaFace, size, box, alignment)).colour(colours::black);
 }
 
 Build<BitmapLabel> buttonCaption(const std::string& text, Caption caption) {

@@ -19,6 +19,9 @@ Build<BitmapLabel> label(Font font, const std::string& text);
 Build<TrueTypeLabel> plainLabel(const std::string& text, float size);
 Build<TrueTypeLabel> plainLabel(const std::string& text, float size, Size box,
                                 TextAlignment alignment = TextAlignment::centre);
+/// The same in the "Helvetica" face, for the labels that ask for it by name.
+Build<TrueTypeLabel> helveticaLabel(const std::string& text, float size, Size box,
+                                    TextAlignment alignment = TextAlignment::centre);
 
 /// Where the caption of a wide button stands. It shrinks when it would not fit.
 struct Caption {

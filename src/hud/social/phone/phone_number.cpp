@@ -26,6 +26,7 @@ const ObjectDictionary& countries() {
 
 std::optional<size_t> getRowForCountryCode(const EngineString& code) {
     for (int row = 0; row < countries().count(); ++row) {
+        logLine("compare %s with %s", countries().item(row).text("Code"), code);
         if (countries().item(row).integer("Code") == code.toInt())
             return row;
     }
@@ -123,6 +124,8 @@ void VaroVozovSettingsHUDLayer::phoneEntryConfirmButtonPressed() {
     enteredNumber_ = countryField_->getText() + phoneField_->getText();
     logLine("Concatenated number is %s", enteredNumber_);
     if (enteredNumber_ != player_->spPhoneNumber) {
+        player_->spPhoneConfirmed = false;
+        player_->spPhoneNumber = enteredNumber_;
         waitFor("SPS_LoadingSendingCode");
         core().server_spmNewPhoneNumber(enteredNumber_);
     } else if (!player_->spPhoneConfirmed) {
@@ -148,7 +151,6 @@ void VaroVozovSettingsHUDLayer::serverSavedPhoneNumber(const EngineString& reply
     replyArrived();
     if (refused)
         return notice("SPS_BadNumberAlert_Title", text("SPS_BadNumberAlert_Message"));
-    codeField_->clearText();
     notice("SPS_PhoneCodeSentAlert_Title", text("SPS_PhoneCodeSentAlert_Message"), AlertId::phoneCodeSent,
            this);
     setupForConfirmCode();

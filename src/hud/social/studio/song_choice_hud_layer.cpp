@@ -89,13 +89,14 @@ void SongChoiceHUDLayer::setupWithSong(Song& song) {
 void SongChoiceHUDLayer::menuSetupForIndex(List& list) {
     discard(list.entries);
     list.entries = add(menuOf().at(list.x, listY));
-    for (int index = list.pageStart;
-         index < list.pageStart + entriesPerPage && index < std::ssize(list.names); ++index) {
-        auto entry = buttonOf(label(Font::small, list.names[index]).fit(128),
-                              [this, &list, index] { buttonPressed(list, index); });
-        if (index == list.selected) // a note beside the pick
-            entry.with(sprite("interaction_note_1.png").scale(0.7f).at(-13, entry->contentSize().height / 2));
-        list.entries->add(entry);
+    for (int index = list.pageStart; index < list.pageStart + entriesPerPage; ++index) {
+        if (index < std::ssize(list.names)) {
+            list.entries->add(buttonOf(label(Font::small, list.names[index]).fit(128).colour(colours::black),
+                                       [this, &list, index] { buttonPressed(list, index); }));
+        } else {
+            // A short last page keeps its rows where a full one has them, rather than floating mid-box.
+            list.entries->add(label(Font::small, " ").visible(false));
+        }
     }
     list.entries->alignItemsVertically(0);
 
@@ -117,7 +118,6 @@ void SongChoiceHUDLayer::turnPage(List& list, int direction) {
 void SongChoiceHUDLayer::buttonPressed(List& list, int index) {
     list.selected = index;
     updateLabel(list);
-    menuSetupForIndex(list);
 }
 
 void SongChoiceHUDLayer::updateLabel(List& list) {

@@ -1,6 +1,7 @@
 #include "hud/social/studio/song_result_hud_layer.h"
 
 #include "core/app_core_layer.h"
+#include "engine/log.h"
 #include "foundation/platform/random.h"
 #include "world/house/house_scene_layer.h"
 
@@ -214,6 +215,7 @@ void SongResultHUDLayer::resultsStep() {
     if (curve_->isFinished()) {
         stopEngine();
         resultsFinished();
+        logLine("Stopped (%d)", curve_->steps());
     }
 }
 
@@ -270,6 +272,7 @@ void SongResultHUDLayer::payOut() {
             curve_->step();
         showSales();
         resultsFinished();
+        logLine("Stopped (%d)", curve_->steps());
     }
     if (std::exchange(paid_, true))
         return;
