@@ -221,7 +221,7 @@ TEST_P(BackstageJourney, PaparazziFiveInterviews) {
     EXPECT_EQ(music(), "pap_panic_remix.mp3");
     tap("MiniGame_Play");
     const double start = host.now;
-    const std::string call = core().player->name + "!";
+    const std::string call = typeset(core().player->name + "!");
 
     // Taps the reporters who call the star, and walks along the carpet between tries.
     const auto findACaller = [&] {
