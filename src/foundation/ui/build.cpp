@@ -2,6 +2,8 @@
 
 #include "foundation/common.h"
 
+#include <cctype>
+
 namespace vantor {
 namespace {
 
@@ -27,6 +29,32 @@ Build<MenuItem> captionedButton(const char* picture, const std::string& key, Han
 
 EngineString text(const std::string& key) {
     return Common::sharedCommon().getLocalisedString(key);
+}
+
+EngineString typeset(const std::string& joined) {
+    constexpr std::string_view noBreak = "\u00a0";
+    constexpr std::string_view marks = "!?;:";
+    const bool french = Common::sharedCommon().language == Language::french;
+    const auto endsAWord = [&](const std::string& before) {
+        return !before.empty() && !before.ends_with(noBreak) &&
+               !std::isspace(static_cast<unsigned char>(before.back())) &&
+               marks.find(before.back()) == std::string_view::npos;
+    };
+    std::string set;
+    for (size_t at = 0; at < joined.size(); ++at) {
+        const char next = joined[at];
+        const bool afterSpace = !set.empty() && (set.back() == ' ' || set.ends_with(noBreak));
+        if (next == ' ' && afterSpace)
+            continue;
+        const bool endsClause = next != ':' || at + 1 == joined.size() ||
+                                std::isspace(static_cast<unsigned char>(joined[at + 1]));
+        if (french && marks.find(next) != std::string_view::npos && endsClause && endsAWord(set))
+            set += noBreak;
+        else if (french && marks.find(next) != std::string_view::npos && endsClause && set.ends_with(' '))
+            set.replace(set.size() - 1, 1, noBreak);
+        set += next;
+    }
+    return set;
 }
 
 Build<BitmapLabel> label(Font font, const std::string& text) {

@@ -388,7 +388,8 @@ private:
     bool setInteractionLoadedData(const EngineString& reply);
     bool getAllInteractionsLoadedData(const EngineString& reply);
     void leaveChooser();
-    void notifyOfPractices() const;
+    int practicesUnderWay() const;
+    void notifyOfPractices();
     void doBoostItem();
     void engineUpdate();
 
@@ -475,6 +476,8 @@ private:
     int tutorialStage_ = -1;
     bool engineStarted_ = false;
     int engineTicks_ = 0;
+    /// What the last practice notification said.
+    int practicesTold_ = 0;
     BackKeyGuard backKey_;
 };
 

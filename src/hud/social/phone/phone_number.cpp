@@ -170,7 +170,8 @@ void VaroVozovSettingsHUDLayer::setupForConfirmCode() {
                  .at(80, 226));
     page.add(menuOf(smallButton(text("SPS_ConfirmCodeEditButton"), onPagePress(&Self::setupForPhoneEntry)))
                  .at(397, 186));
-    const EngineString number = format("%s: %s", text("SPS_CurrentPhoneNumberIs"), player_->spPhoneNumber);
+    const EngineString number =
+        typeset(format("%s: %s", text("SPS_CurrentPhoneNumberIs"), player_->spPhoneNumber));
     page.add(label(Font::small, number).fit(285).anchor(1, 0.5f).at(310, 190));
     codeField_->becomeFirstResponder();
 }

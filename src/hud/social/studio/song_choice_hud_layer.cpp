@@ -49,9 +49,9 @@ bool SongChoiceHUDLayer::init() {
     add(sprite("studio_table_background.png").at(themes_.x, listY));
     add(label(Font::small, text("SongChoice_MySong")).anchor(0, 1).at(83, 265));
     themes_.label =
-        add(label(Font::small, format("%s:", text(themes_.key))).fit(190).anchor(0, 0).at(275, 183));
+        add(label(Font::small, typeset(format("%s:", text(themes_.key)))).fit(190).anchor(0, 0).at(275, 183));
     genres_.label =
-        add(label(Font::small, format("%s:", text(genres_.key))).fit(190).anchor(0, 0).at(83, 183));
+        add(label(Font::small, typeset(format("%s:", text(genres_.key)))).fit(190).anchor(0, 0).at(83, 183));
 
     Song& song = *house().studioSong;
     titleField_ = create<EasyTextField>(Point{240, 225});
@@ -126,7 +126,7 @@ void SongChoiceHUDLayer::updateLabel(List& list) {
     Song& song = *house().studioSong;
     song.*list.name = list.names[list.selected];
     song.*list.index = list.selected;
-    list.label->setText(format("%s: %s", text(list.key), song.*list.name));
+    list.label->setText(typeset(format("%s: %s", text(list.key), song.*list.name)));
 }
 
 bool SongChoiceHUDLayer::isValidTitle(const EngineString& title) {
