@@ -388,6 +388,7 @@ TEST(Connections, NewStarsWithoutPauseKeepNobodyElseWaiting) {
         std::atomic<int> created = 0;
         std::atomic<int> unanswered = 0;
         std::vector<std::jthread> flood;
+        const Clock::time_point started = Clock::now();
         for (int address = 1; address <= each.addresses; ++address)
             for (int connection = 0; connection < Front::connectionsPerAddress; ++connection)
                 flood.emplace_back([&, source = "127.0.1." + std::to_string(address)] {
@@ -398,8 +399,10 @@ TEST(Connections, NewStarsWithoutPauseKeepNobodyElseWaiting) {
                         created += reply && reply->find("user_id") != std::string::npos ? 1 : 0;
                     }
                 });
-        // Past the flood's handshakes, into its steady asking.
-        std::this_thread::sleep_for(1500ms);
+        // Past the flood's handshakes and the new stars that its addresses may have this minute, into its
+        // steady asking; how the password workers take turns meanwhile is the pool's own test.
+        for (int before = -1; before != created && millisecondsSince(started) < 10'000; before = created)
+            std::this_thread::sleep_for(500ms);
 
         const auto timed = [&](LoopbackClient& client, const std::string& script,
                                const std::string& content) {

@@ -3,6 +3,7 @@
 #include "server/peers.h"
 #include "server/service.h"
 
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -108,6 +109,69 @@ TEST(Https, TheProgramKeepsEveryAcknowledgedWriteThroughAKill) {
     EXPECT_EQ(Node(client.send("login", loginBody(id)).value_or(""))["backstage"]["backstageGame"].text(),
               "1");
     EXPECT_EQ(second.end(SIGTERM), 0);
+}
+
+TEST(Https, SixtyFourWritersKeepEveryAcknowledgedWriteThroughAKill) {
+    const TemporaryFolder folder;
+    Program first("--data-dir '" + folder.path.string() + "' --port 0");
+    const std::string address = first.baseAddress();
+    const int port = portOf(address);
+    constexpr int writers = 64;
+    std::vector<std::unique_ptr<LoopbackClient>> clients;
+    // Each from an address of its own, since an address may make only so many stars a minute.
+    for (int writer = 0; writer < writers; ++writer)
+        clients.push_back(std::make_unique<LoopbackClient>("127.0.8." + std::to_string(writer + 1), port,
+                                                           folder.path / "cert.pem"));
+    std::vector<std::string> ids(writers);
+    std::vector<int> acknowledged(writers, 0);
+    std::atomic<int> writing = 0;
+    {
+        std::vector<std::jthread> threads;
+        for (std::size_t writer = 0; writer < writers; ++writer)
+            threads.emplace_back([&, writer] {
+                LoopbackClient& client = *clients[writer];
+                const std::string created =
+                    client
+                        .send("createUser",
+                              body({{"starname", "Ada"}, {"password", "SECRET1234"}, {"ismale", "0"}}))
+                        .value_or("");
+                ids[writer] = Node(created)[0]["user_id"].text();
+                if (client.send("login", loginBody(ids[writer])).value_or("").find(R"("login":1)") ==
+                    std::string::npos)
+                    return;
+                ++writing;
+                for (int coins = 1;; ++coins) {
+                    if (client.send("updatePlayer", starRecord({{"coins", std::to_string(coins)}})) != "1")
+                        return;
+                    acknowledged[writer] = coins;
+                }
+            });
+        for (const Clock::time_point start = Clock::now(); writing < writers && Clock::now() - start < 20s;)
+            std::this_thread::sleep_for(10ms);
+        ASSERT_EQ(writing, writers);
+        std::this_thread::sleep_for(1s);
+        first.end(SIGKILL);
+    }
+
+    Program second("--data-dir '" + folder.path.string() + "' --port " + std::to_string(port));
+    ASSERT_EQ(second.baseAddress(), address);
+    for (std::size_t writer = 0; writer < writers; ++writer) {
+        const int saved = std::stoi(Node(clients[writer]->send("getPlayer").value_or(""))[0]["coins"].text());
+        // The write under way when the server died may have been saved without its answer coming back.
+        EXPECT_THAT(saved, testing::AnyOf(acknowledged[writer], acknowledged[writer] + 1)) << ids[writer];
+        EXPECT_GT(acknowledged[writer], 0);
+    }
+    EXPECT_EQ(second.end(SIGTERM), 0);
+
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open_v2((folder.path / "server.db").c_str(), &database, SQLITE_OPEN_READONLY, nullptr),
+              SQLITE_OK);
+    sqlite3_stmt* check = nullptr;
+    sqlite3_prepare_v2(database, "PRAGMA integrity_check", -1, &check, nullptr);
+    ASSERT_EQ(sqlite3_step(check), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(check, 0)), "ok");
+    sqlite3_finalize(check);
+    sqlite3_close(database);
 }
 
 /// The soft and the hard limit on a process's descriptors.

@@ -36,7 +36,7 @@ constexpr std::size_t mostRead = maxBodyBytes + 16 * 1024;
 constexpr unsigned int networkThreads = 4;
 constexpr std::size_t scriptWorkers = 4;
 constexpr std::size_t passwordWorkers = 2;
-/// Every connection has at most one request in hand, so this bounds nothing but itself.
+/// Each connection has one request in hand at most, so the connections of an address already bound these.
 constexpr std::size_t scriptsWaitingPerAddress = Front::connectionsPerAddress;
 /// Logins from one address beyond these are told `Failure`, which the game tries again later, rather than
 /// waiting for seconds behind their own. A household behind one router may start together.
@@ -110,12 +110,11 @@ std::optional<std::string> scriptOf(std::string_view url) {
     return script;
 }
 
-std::optional<std::size_t> announcedLength(MHD_Connection* connection) {
+/// The library has refused a length that is not a number by now.
+std::size_t announcedLength(MHD_Connection* connection) {
     const char* header =
         MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_CONTENT_LENGTH);
-    if (!header)
-        return std::nullopt;
-    return std::strtoull(header, nullptr, 10);
+    return header ? std::strtoull(header, nullptr, 10) : 0;
 }
 
 MHD_Result say(MHD_Connection* connection, unsigned int status, std::string_view text, bool closes = false,
@@ -275,7 +274,7 @@ struct Front::Calls {
         MHD_get_connection_values_n(connection, MHD_HEADER_KIND, &Framing::note, &framing);
         if (!framing.isSound())
             return say(connection, MHD_HTTP_BAD_REQUEST, failureReply, true);
-        if (announcedLength(connection).value_or(0) > mostRead)
+        if (announcedLength(connection) > mostRead)
             return MHD_NO;
         const MHD_ConnectionInfo* client =
             MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
