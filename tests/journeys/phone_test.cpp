@@ -72,7 +72,7 @@ TEST_P(Phone, ANumberIsConfirmedAndTheWindowChanged) {
     tapAt(helpIcon);
     EXPECT_TRUE(house().helpHUD) << "over the country picker";
     tap("shop_icon_cross.png");
-    tapAt({70, 184});
+    EXPECT_TRUE(shows("France")) << "the picker is still open behind the help";
     tap("France");
     picture("phone-country");
     tap("SPS_DateConfirmButton");
@@ -82,7 +82,12 @@ TEST_P(Phone, ANumberIsConfirmedAndTheWindowChanged) {
     type("612345678");
     putKeyboardAway();
     picture("phone-number");
+    host.holdAnswers = true;
     tap("SPS_EnterPhoneButton");
+    EXPECT_EQ(core().player->spPhoneNumber, "33612345678") << "the number is the star's before the reply";
+    EXPECT_FALSE(core().player->spPhoneConfirmed);
+    host.holdAnswers = false;
+    settle();
     answerAlert(AlertId::phoneCodeSent);
     tap("SPS_ConfirmCodeButton");
     EXPECT_EQ(answerAlert().title, text("SPS_CodeUnconfirmedAlert_Title"));
@@ -110,6 +115,10 @@ TEST_P(Phone, ANumberIsConfirmedAndTheWindowChanged) {
     answerAlert(AlertId::removePhoneNumber, confirmButton);
     EXPECT_TRUE(showsKey("SPS_PhoneNumberNone"));
     EXPECT_EQ(stored()["sp_phoneNumber"].text(), "");
+
+    tap("12:45");
+    tap("shop_icon_tick.png");
+    EXPECT_FALSE(house().varoVozovSettingsHUD) << "the tick answers over the time picker";
 }
 
 TEST_P(Phone, AStoredWindowThatCannotBeKeptIsToldEachTimeTheMainPageIsBuilt) {

@@ -108,6 +108,10 @@ TEST_P(Studio, ASongWithABandSellsAsItsFameAndPracticeSayAndStaysInTheHistory) {
     picture("studio");
     nameTheSong();
     picture("song-choice");
+    const float firstRow = screenBox(*buttonsNamed("Pop").front()).centre().y;
+    EXPECT_FLOAT_EQ(screenBox(*buttonsNamed(french() ? "Espace" : "Outer Space").front()).centre().y,
+                    firstRow)
+        << "the short last page of themes starts on the first row, as the full page of genres does";
     tap("shop_icon_tick.png");
     EXPECT_TRUE(shows(text("Menu_Studio_Song"))) << "the screen closed";
     chooseTheBand();
