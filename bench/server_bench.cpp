@@ -1,6 +1,6 @@
 // How long the game waits for a read from the server on this machine: its own HTTP client, real HTTPS on
 // loopback, a kept connection and a logged-in star, as in play; and how a shared server holds up when many
-// stars play at once and a stranger holds connections open.
+// stars play at once, a stranger holds connections open and passers-by vanish.
 #include "bench/desk.h"
 #include "desktop/http_client.h"
 #include "server/https/front.h"
@@ -173,7 +173,8 @@ double loadAverage() {
     return load;
 }
 
-/// Every new star, from 127.0.0.3: it creates itself, logs in and reads itself, on one connection.
+/// Every new star, from an address of its own, as phones are: it creates itself, logs in and reads itself,
+/// on one connection.
 struct Newcomers {
     int arrived = 0;
     int failed = 0;
@@ -182,7 +183,8 @@ struct Newcomers {
     std::map<std::string, double> slowestMs;
 
     void arrive(int port, const std::filesystem::path& certificate) {
-        server::test::LoopbackClient client("127.0.0.3", port, certificate);
+        server::test::LoopbackClient client("127.0.6." + std::to_string(arrived % 250 + 1), port,
+                                            certificate);
         const auto timed = [&](const std::string& script, const std::string& body) {
             const Clock::time_point start = Clock::now();
             std::string reply = client.send(script, body).value_or("");
@@ -207,6 +209,43 @@ struct Newcomers {
     }
 };
 
+/// Clients that are not the game's and never send a request twice, so that each one that the server drops
+/// is counted: passers-by from 127.0.0.4 that ask once and vanish, in turns without closing their TLS
+/// session, closing it, or by reset; and from 127.0.0.5 an ordinary client on one kept connection.
+struct Bystanders {
+    int passersBy = 0;
+    int asked = 0;
+    int dropped = 0;
+    int connections = 0;
+
+    void run(int port, const std::filesystem::path& certificate, const std::atomic<bool>& done) {
+        std::jthread passing([&] {
+            for (int turn = 0; !done; ++turn) {
+                server::test::LoopbackClient passerBy("127.0.0.4", port, certificate);
+                passerBy.send("getPlayer");
+                if (turn % 3 != 1)
+                    passerBy.vanish(turn % 3 == 2);
+                ++passersBy;
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        });
+        server::test::LoopbackClient ordinary("127.0.0.5", port, certificate);
+        for (; !done; ++asked) {
+            dropped += ordinary.send("getPlayer") == std::optional<std::string>("not logged in") ? 0 : 1;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        connections = ordinary.connectionsMade();
+    }
+};
+
+long residentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmHWM:"))
+            return std::stol(line.substr(6)) / 1024;
+    return 0;
+}
+
 /// One star alone, then 32 at once from one address while a stranger from another holds connections open,
 /// stalls handshakes and sends an endless head, new stars keep arriving, and the real game plays on.
 void BM_SharedServerUnderStrain(benchmark::State& state) {
@@ -230,6 +269,8 @@ void BM_SharedServerUnderStrain(benchmark::State& state) {
                 std::vector<std::vector<double>> together(crowd);
                 std::vector<std::unique_ptr<PlayingStar>> stars;
                 Newcomers newcomers;
+                Bystanders bystanders;
+                std::atomic<bool> crowdDone = false;
                 int errors = 0;
                 int written = 0;
                 int kept = 0;
@@ -244,6 +285,8 @@ void BM_SharedServerUnderStrain(benchmark::State& state) {
 
                     server::test::Stranger stranger("127.0.0.2", port, silent, stalled);
                     std::atomic<int> playing = crowd;
+                    std::jthread watching(
+                        [&] { bystanders.run(port, service.certificateFile(), crowdDone); });
                     std::vector<std::jthread> players;
                     for (int index = 0; index < crowd; ++index)
                         players.emplace_back([&, index] {
@@ -257,6 +300,8 @@ void BM_SharedServerUnderStrain(benchmark::State& state) {
                         std::this_thread::sleep_for(std::chrono::milliseconds(100));
                     }
                     players.clear();
+                    crowdDone = true;
+                    watching.join();
                     endlessHeadClosed = stranger.endlessHeadWasClosed();
                     for (const auto& star : stars) {
                         errors += star->errors;
@@ -324,6 +369,11 @@ void BM_SharedServerUnderStrain(benchmark::State& state) {
                 for (const auto& [script, milliseconds] : newcomers.slowestMs)
                     state.counters["newcomer_slowest_" + script + "_ms"] = milliseconds;
                 state.counters["stranger_reopened"] = reopened;
+                state.counters["passers_by"] = bystanders.passersBy;
+                state.counters["ordinary_requests"] = bystanders.asked;
+                state.counters["ordinary_dropped"] = bystanders.dropped;
+                state.counters["ordinary_connections"] = bystanders.connections;
+                state.counters["peak_resident_mb"] = static_cast<double>(residentMegabytes());
                 state.counters["endless_head_closed"] = endlessHeadClosed ? 1 : 0;
                 state.counters["game_friends_loaded"] = friendsLoaded;
                 state.counters["game_friends_slowest_ms"] = slowestFriendsMs;

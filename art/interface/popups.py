@@ -119,12 +119,22 @@ def reel_symbols():
     return {f"spin_{name}": icon(48, 48, symbol) for name, symbol in symbols.items()}
 
 
+def create_background():
+    """The box of the star list and of the new star. Below the title its frame comes down the right side as a
+    pillar of bulbs, so that the room beside it is centred 10 points left of the box, where the list stands;
+    the button under the list has the whole width again."""
+    under_title = (6, 41, 228, 172)
+    pillar = rect(214, 20, 40, 152, lit(VIOLET), 9, width=0.9)
+    bulbs = [bulb(224, y, 2.4) for y in range(56, 166, 15)]
+    return Picture(240, 225, box(1, 1, 238, 223, 40, ground=MIST), clip(rect(*under_title, WHITE), pillar), bulbs)
+
+
 def pictures():
     return {
         "royalty_box": reward_box(),
         "level_background": celebration(VIOLET, 1, well(86, 154, 308, 82, 9, WHITE)),
         "star_pop_background": celebration(TEAL, 2, well(140, 194, 210, 32, 16, WHITE)),
-        "create_background": Picture(240, 225, box(1, 1, 238, 223, 40, ground=MIST)),
+        "create_background": create_background(),
         "date_background": Picture(
             264,
             282,

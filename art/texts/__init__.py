@@ -22,6 +22,19 @@ def unescape(text):
     return re.sub(r'^"(.*)"$', r"\1", text).replace(r"\n", "\n")
 
 
+# French sets a space before these marks, and a letter right before one is a missing space. A digit is not, as the
+# colon of 02:05 shows.
+UNSPACED_MARK = re.compile(r"[^\W\d_](?=[!?:;])")
+
+
+def check_typography(name, key, french):
+    """Refuses French that the typography of the game would not set: a mark that clings to its word, a double space."""
+    if "  " in french:
+        raise ValueError(f"{name}: {key} has a double space in French")
+    if mark := UNSPACED_MARK.search(french):
+        raise ValueError(f'{name}: {key} needs a space before "{french[mark.end()]}" in French')
+
+
 def bind_spaces(text):
     """Keeps a wrapped line from breaking before French punctuation, inside a number such as 1 000, between a
     number and what it counts or the word before one that ends a sentence, or inside the name of a currency."""
@@ -51,6 +64,7 @@ def read_table(paths):
             if [language for language, text in pairs if text] != LANGUAGES:
                 raise ValueError(f"{path.name}: {key} needs one text for each of {', '.join(LANGUAGES)}, in that order")
             table[key] = [text for _, text in pairs]
+            check_typography(path.name, key, table[key][LANGUAGES.index("fr")])
             if any(FIELD_SEPARATOR in text for text in table[key]):
                 raise ValueError(f"{path.name}: {key} holds a {FIELD_SEPARATOR}, which the table cannot express")
     return table

@@ -360,6 +360,7 @@ private:
     void server_getSongAppearances();
     void server_getObjectives();
     void server_setObjectives(const std::vector<ObjectiveProgress>& rows) override;
+    void server_setObjective(const Objective& objective);
 
     // Replies (replies/)
     bool defaultLoadedData(const EngineString&) { return true; }
@@ -409,6 +410,7 @@ private:
     // Objectives
     void checkStyleBuyAgainstObjectives(const ClothingItem& item);
     void checkPosterAgainstObjectives(bool reclaimed);
+    void countPostersUp();
     void checkStudioAgainstObjectives(const ObjectArray<Song>& songs);
     void checkFameAgainstObjectives();
     int starFameLevel() const override { return player->fameLevel; }

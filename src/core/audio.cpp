@@ -38,6 +38,7 @@ void AppCoreLayer::playEffect(const std::string& file) {
 }
 
 void AppCoreLayer::playMusic(const std::string& file, float volume) {
+    // Every tune asks the switch, so that a player who turned the music off never hears one start.
     if (!options.musicOn)
         return;
     SoundEngine::sharedEngine().setBackgroundMusicVolume(volume);

@@ -6,6 +6,7 @@
 namespace vantor {
 namespace {
 
+/// The social network may stay out of reach; asking it again without end would never let the game rest.
 constexpr int maxProfileAttempts = 3;
 
 } // namespace
@@ -60,7 +61,8 @@ void AppCoreLayer::receivedResponseSuccess(const EngineString& reply, SocialRequ
             socialLoginSucceeded();
         return;
     case SocialRequestKind::logout: return house->loadedSocialProfile();
-    case SocialRequestKind::postImage: return house->hideLoading();
+    case SocialRequestKind::postImage:
+        return house->hideLoading(); // else the player would sit behind the waiting box until closing
     default: return;
     }
 }

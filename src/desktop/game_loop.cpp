@@ -64,6 +64,8 @@ void GameLoop::handleWindowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_SHOWN: setMinimised(false); break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: setFocused(false); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: setFocused(true); break;
     default: break;
     }
 }
@@ -75,6 +77,13 @@ void GameLoop::setMinimised(bool minimised) {
         host_.shell().cover();
     else
         host_.shell().uncover();
+    host_.shell().notifications().setInFront(focused_ && !minimised_);
+}
+
+// A window without the focus still plays, but its player looks elsewhere, as at a phone's notification shade.
+void GameLoop::setFocused(bool focused) {
+    focused_ = focused;
+    host_.shell().notifications().setInFront(focused_ && !minimised_);
 }
 
 } // namespace vantor::desktop

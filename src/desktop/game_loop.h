@@ -23,12 +23,15 @@ private:
     void handleEvents();
     void handleWindowEvent(const SDL_WindowEvent& event);
     void setMinimised(bool minimised);
+    void setFocused(bool focused);
 
     Window& window_;
     DesktopHost& host_;
     Input input_;
     FrameClock clock_{DesktopHost::Clock::now()};
     bool minimised_ = false;
+    /// Until the window manager says otherwise.
+    bool focused_ = true;
 };
 
 } // namespace vantor::desktop

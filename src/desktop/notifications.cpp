@@ -2,6 +2,7 @@
 
 #include "desktop/dialog_box.h"
 #include "engine/director.h"
+#include "engine/sprite.h"
 #include "foundation/ui/build.h"
 
 #include <algorithm>
@@ -11,9 +12,12 @@ namespace {
 
 constexpr int aboveDialogs = 1;
 constexpr float slideSeconds = 0.25f;
+constexpr float watchSeconds = 0.1f;
 constexpr float screenMargin = 4;
-/// Small enough for a short notice to end before the cash.
+/// Small enough for a short notice to fit in a corner beside the cash.
 constexpr float bannerScale = 0.8f;
+/// A picture as large as this is a background, which a banner may cover.
+constexpr float backgroundArea = designSize.width * designSize.height / 4;
 
 Build<Node> bannerBox(const Notification& notification) {
     constexpr float textLeft = 50;
@@ -34,13 +38,56 @@ Build<Node> bannerBox(const Notification& notification) {
                     text.anchor(0, 1).at(textLeft, height - 22));
 }
 
+/// The corners where a banner may stand, in the order they are tried: the top ones first, as on a phone.
+std::vector<Rect> cornersFor(Size banner) {
+    const float left = screenMargin;
+    const float right = designSize.width - screenMargin - banner.width;
+    const float top = designSize.height - screenMargin - banner.height;
+    const float bottom = screenMargin;
+    return {{left, top, banner.width, banner.height},
+            {right, top, banner.width, banner.height},
+            {left, bottom, banner.width, banner.height},
+            {right, bottom, banner.width, banner.height}};
+}
+
+/// What the player reads or taps: texts, buttons and the pictures that are not backgrounds.
+bool isInUse(const Node& node, Rect box) {
+    if (dynamic_cast<const MenuItem*>(&node))
+        return true;
+    if (const auto* text = dynamic_cast<const Label*>(&node))
+        return !text->text().empty() && text->opacity() > 0;
+    if (dynamic_cast<const Sprite*>(&node))
+        return node.opacity() > 0 && box.width * box.height < backgroundArea;
+    return false;
+}
+
+bool coversSomething(const Node& node, Rect place, const Node* banner) {
+    if (&node == banner || !node.isVisible())
+        return false;
+    if (node.parent()) {
+        const Rect box = node.parent()->nodeToWorld().apply(node.boundingBox());
+        if (box.overlaps(place) && isInUse(node, box))
+            return true;
+    }
+    return std::ranges::any_of(node.children(),
+                               [&](const auto& child) { return coversSomething(*child, place, banner); });
+}
+
 } // namespace
+
+Notifications::Notifications()
+    : desktop_([this](const Notification& notification) {
+          return service_.show(notification.title, notification.text);
+      }) {}
 
 Notifications::~Notifications() {
     discard(banner_);
 }
 
 void Notifications::show(Notification notification) {
+    // A phone keeps a notice that asks for a tap until the game is back; the others the desktop has seen.
+    if (!inFront_ && desktop_(notification) && !notification.onClick)
+        return;
     const bool takesTheScreen = queue_.empty() || !queue_.front().onClick;
     std::erase_if(queue_, [](const Notification& other) { return !other.onClick; });
     queue_.push_back(std::move(notification));
@@ -60,18 +107,66 @@ void Notifications::present() {
     item->setEnabled(notification.onClick != nullptr);
     item.scale(bannerScale);
 
-    // In the top left corner it hides only the star's name and level for a while: the coins and the cash
-    // beside them, and the pop-ups in the middle of the screen, stay in sight.
-    const Rect box = item->boundingBox();
-    const auto [width, height] = Size{box.width, box.height};
-    const Point slide{0, height + screenMargin};
-    banner_ = Director::sharedDirector().overlay().add(
-        menuOf(item)
-            .at(screenMargin + width / 2, designSize.height + height / 2)
-            .z(aboveDialogs)
-            .run(act::sequence(
-                act::easeOut(act::moveBy(slideSeconds, -slide), 3), act::delay(notification.seconds),
-                act::easeIn(act::moveBy(slideSeconds, slide), 3), act::call([this] { dismiss(); }))));
+    banner_ = Director::sharedDirector().overlay().add(menuOf(item).z(aboveDialogs));
+    banner_->setVisible(false);
+    stage_ = Stage::waiting;
+    seconds_ = 0;
+    banner_->runAction(
+        act::repeatForever(act::sequence(act::delay(watchSeconds), act::call([this] { watch(); }))));
+    watch();
+}
+
+// A notice that needs no tap waits a while for a corner where it hides nothing, and leaves as soon as
+// something comes under it. One that needs a tap takes the first corner when none is free.
+void Notifications::watch() {
+    const Notification& notification = queue_.front();
+    const bool mustBeSeen = notification.onClick != nullptr;
+    seconds_ += watchSeconds;
+    switch (stage_) {
+    case Stage::waiting: {
+        const Rect banner = banner_->children().front()->boundingBox();
+        const std::vector<Rect> corners = cornersFor({banner.width, banner.height});
+        const auto free =
+            std::ranges::find_if(corners, [this](Rect place) { return !coversAnything(place); });
+        if (free != corners.end() || mustBeSeen)
+            slideIn(free != corners.end() ? *free : corners.front());
+        else if (seconds_ > notification.seconds)
+            dismiss();
+        break;
+    }
+    case Stage::onShow:
+        if (seconds_ > slideSeconds + notification.seconds || (!mustBeSeen && coversAnything(place_)))
+            slideOut();
+        break;
+    case Stage::leaving: break;
+    }
+}
+
+bool Notifications::coversAnything(Rect place) const {
+    Director& director = Director::sharedDirector();
+    const Scene* scene = director.runningScene();
+    return (scene && coversSomething(*scene, place, banner_)) ||
+           coversSomething(director.overlay(), place, banner_);
+}
+
+void Notifications::slideIn(Rect place) {
+    place_ = place;
+    stage_ = Stage::onShow;
+    seconds_ = 0;
+    // The banner comes in over the nearer edge of the window, and the menu stands by its centre.
+    const bool atTop = place.y > designSize.height / 2;
+    const float away = (place.height + screenMargin) * (atTop ? 1 : -1);
+    banner_->setPosition(place.centre() + Point(0, away));
+    banner_->setVisible(true);
+    banner_->runAction(act::easeOut(act::moveBy(slideSeconds, {0, -away}), 3));
+}
+
+void Notifications::slideOut() {
+    stage_ = Stage::leaving;
+    const bool atTop = place_.y > designSize.height / 2;
+    const float away = (place_.height + screenMargin) * (atTop ? 1 : -1);
+    banner_->runAction(act::sequence(act::easeIn(act::moveBy(slideSeconds, {0, away}), 3),
+                                     act::call([this] { dismiss(); })));
 }
 
 void Notifications::dismiss() {

@@ -1,9 +1,13 @@
-// Banners that slide in at the top of the window, one at a time, as a phone's notifications do.
+// Notifications, as a phone shows them: through the desktop's own service while the game is in the
+// background, and otherwise as banners that slide in at a corner of the window, one at a time, where they
+// hide nothing.
 #pragma once
 
+#include "desktop/desktop_notices.h"
 #include "engine/menu.h"
 
 #include <deque>
+#include <functional>
 
 namespace vantor::desktop {
 
@@ -11,26 +15,45 @@ struct Notification {
     std::string title;
     std::string text;
     float seconds = 3;
-    /// With one, a click runs it and closes the banner. Without, clicks pass through to the game, and the
-    /// banner gives way to the next notification at once.
+    /// With one, a click runs it and closes the banner, and the banner waits for the player's return even
+    /// when the desktop has shown the notice. Without, clicks pass through to the game, and the banner gives
+    /// way to the next notification at once.
     Handler onClick;
 };
 
 class Notifications {
 public:
-    Notifications() = default;
+    /// Shows a notice outside the window; false when nothing could.
+    using Desktop = std::function<bool(const Notification&)>;
+
+    Notifications();
     Notifications(const Notifications&) = delete;
     Notifications& operator=(const Notifications&) = delete;
     ~Notifications();
 
     void show(Notification notification);
+    /// The game is in front while its window is neither minimised nor without the focus.
+    void setInFront(bool inFront) { inFront_ = inFront; }
+    void setDesktop(Desktop desktop) { desktop_ = std::move(desktop); }
 
 private:
-    void present();
-    void dismiss();
+    enum class Stage { waiting, onShow, leaving };
 
-    std::deque<Notification> queue_; ///< the first is on show
+    void present();
+    void watch();
+    void slideIn(Rect place);
+    void slideOut();
+    void dismiss();
+    bool coversAnything(Rect place) const;
+
+    DesktopNotices service_;
+    Desktop desktop_;
+    bool inFront_ = true;
+    std::deque<Notification> queue_; ///< the first is on show, or waits for a place
     Ref<Menu> banner_;
+    Stage stage_ = Stage::waiting;
+    Rect place_;
+    float seconds_ = 0; ///< in the current stage
 };
 
 } // namespace vantor::desktop

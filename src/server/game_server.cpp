@@ -125,6 +125,11 @@ std::vector<std::string_view> GameServer::scriptNames() {
     return names;
 }
 
+bool GameServer::hashesPassword(std::string_view script) {
+    const Script* found = findScript(script);
+    return found && found->prepare;
+}
+
 bool GameServer::sendAlert(std::string_view starId, std::optional<BackstageGame> game) {
     return state_->attemptFor(starId, "alert", [&](World& world, StarId star) { alert(world, star, game); });
 }

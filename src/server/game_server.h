@@ -75,6 +75,8 @@ public:
     /// Runs one script, named as in its address ("login.php"), in one transaction, after its password work.
     Reply handle(std::string_view script, std::string_view body, std::string_view session);
     static std::vector<std::string_view> scriptNames();
+    /// Whether the script hashes or checks a password first, which takes tens of milliseconds.
+    static bool hashesPassword(std::string_view script);
 
     // The operator's calls. No script reaches them. Those that name a star fail when it is no player's.
 

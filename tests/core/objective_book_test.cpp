@@ -108,6 +108,25 @@ TEST_F(ObjectiveBookTest, OneEventRunsDownAChainAndTheLastCompletionLeavesItsMar
     EXPECT_THAT(activeIds(), ElementsAre());
 }
 
+TEST_F(ObjectiveBookTest, WhatACheckCountedIsSentOnceAsItStandsAtTheEnd) {
+    // Objective 10 counts 5 and completes, which starts 20; the next pass counts 20 at 3 and settles.
+    const ObjectiveBook::Rule rule = [this](Objective& objective) {
+        objective.counter = objective.objectiveID == 10 ? 5 : 3;
+        book.counted(objective);
+        return objective.objectiveID == 10;
+    };
+    for (const bool sendsCounted : {true, false}) {
+        load({{10}, {20, "10"}});
+        book.setupObjectives();
+        sent.clear();
+        book.check(rule, {.sendsCounted = sendsCounted});
+        std::vector<Row> expected{{10, false, 5}, {20, true, 7}};
+        if (sendsCounted)
+            expected.insert(expected.end(), {{10, false, 5}, {20, true, 3}});
+        EXPECT_EQ(sent, expected) << sendsCounted;
+    }
+}
+
 TEST_F(ObjectiveBookTest, AJumpIsMadeOnce) {
     const std::vector<Entry> file{{200, "999", 0, "101 102,103"}};
     for (const Row old : {Row{102, true, 5}, Row{103, false, 0}}) {

@@ -257,17 +257,105 @@ TEST_F(Hosting, AnAlertFromTheOutboxOpensTheGameAnewAndOtherNotificationsPass) {
     EXPECT_THAT(texts(), IsEmpty());
 }
 
-TEST_F(Hosting, APracticeNoticeCoversOnlyTheStarsName) {
-    // In the house the cash begins at x 158, and the pop-ups reach up to y 246.
-    for (const Language language : {Language::english, Language::french}) {
-        Common::sharedCommon().language = language;
-        host.sendNotification(text("Notification_Title"), format("%s %d", text("Notification_Text"), 12));
+TEST_F(Hosting, AFrontNoticeTakesTheFirstCornerWhereItHidesNothingOrWaitsAndGoes) {
+    enum Corner { topLeft, topRight, bottomLeft, bottomRight, none };
+    const auto isShown = [](const Node* node) {
+        for (; node; node = node->parent()) {
+            if (!node->isVisible())
+                return false;
+        }
+        return true;
+    };
+    const auto cornerOf = [](Rect box) {
+        return box.y > designSize.height / 2 ? (box.x < designSize.width / 2 ? topLeft : topRight)
+                                             : (box.x < designSize.width / 2 ? bottomLeft : bottomRight);
+    };
+    const struct {
+        std::vector<Point> used; ///< a star's name, a reporter's bubble, a title: whatever stands there
+        Corner expected;
+    } cases[] = {
+        {{}, topLeft},
+        {{{40, 300}}, topRight},
+        {{{40, 300}, {440, 300}}, bottomLeft},
+        {{{40, 300}, {440, 300}, {40, 20}}, bottomRight},
+        {{{40, 300}, {440, 300}, {40, 20}, {440, 20}}, none},
+    };
+    for (const auto& [used, expected] : cases) {
+        Node* screen = game->add(make<Node>());
+        screen->add(sprite("window_icon.png").scale(8).at(240, 160)); // a background may be covered
+        for (const Point place : used)
+            screen->add(label(Font::small, "Zoé").at(place.x, place.y));
+        host.sendNotification(text("Notification_Title"), format("%s %d", text("Notification_Text"), 2));
         play(1);
-        const Rect banner = boxOf(*labels().at(0)->parent());
-        EXPECT_GE(banner.x, 0);
-        EXPECT_LT(banner.x + banner.width, 158);
-        EXPECT_GT(banner.y, 246);
-        EXPECT_LE(banner.y + banner.height, designSize.height);
+        std::vector<Corner> shown;
+        for (const Label* label : labels()) {
+            if (isShown(label))
+                shown.push_back(cornerOf(boxOf(*label->parent())));
+        }
+        if (expected == none)
+            EXPECT_THAT(shown, IsEmpty()) << "it hides something wherever it stands";
+        else
+            EXPECT_THAT(shown, ElementsAre(expected, expected)) << used.size() << " corners in use";
+        play(4);
+        EXPECT_THAT(texts(), IsEmpty()) << "a notice that found no corner is not kept for later";
+        screen->removeFromParent();
+    }
+}
+
+TEST_F(Hosting, AFrontNoticeGivesWayToWhatComesUnderItUnlessItWantsATap) {
+    for (const bool wantsATap : {false, true}) {
+        host.shell().notifications().show({"Vantor", "2 practices", 3, wantsATap ? Handler([] {}) : nullptr});
+        play(0.5f);
+        ASSERT_THAT(texts(), ElementsAre("Vantor", "2 practices"));
+        Node* bubble = game->add(sprite("window_icon.png").at(boxOf(*labels().at(0)->parent()).centre()));
+        play(0.5f);
+        EXPECT_EQ(texts().empty(), !wantsATap);
+        bubble->removeFromParent();
+        play(4);
+    }
+}
+
+TEST_F(Hosting, InTheBackgroundNoticesGoToTheDesktopAndTheGameShowsWhatItCannot) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    std::string error;
+    const std::unique_ptr<Window> window = Window::open(error);
+    ASSERT_TRUE(window) << error;
+    GameLoop loop(*window, host);
+    const struct {
+        std::vector<SDL_WindowEventID> changes;
+        bool desktopAnswers;
+        bool wantsATap;
+        bool toDesktop;
+        bool inTheWindow;
+    } cases[] = {
+        {{}, true, false, false, true},
+        {{SDL_WINDOWEVENT_FOCUS_LOST}, true, false, true, false},
+        {{SDL_WINDOWEVENT_MINIMIZED}, true, false, true, false},
+        {{SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED}, true, false, false, true},
+        {{SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}, true, false, false, true},
+        {{SDL_WINDOWEVENT_FOCUS_LOST}, false, false, true, true},
+        {{SDL_WINDOWEVENT_FOCUS_LOST}, true, true, true, true},
+    };
+    for (const auto& [changes, desktopAnswers, wantsATap, toDesktop, inTheWindow] : cases) {
+        std::vector<std::string> desktop;
+        host.shell().notifications().setDesktop([&](const Notification& notice) {
+            desktop.push_back(notice.text);
+            return desktopAnswers;
+        });
+        for (const SDL_WindowEventID change : changes) {
+            SDL_Event event{.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(change)}};
+            SDL_PushEvent(&event);
+        }
+        loop.turn();
+        host.shell().notifications().show({"Vantor", "2 practices", 3, wantsATap ? Handler([] {}) : nullptr});
+        EXPECT_EQ(desktop.size(), toDesktop ? 1u : 0u) << changes.size() << " changes";
+        EXPECT_EQ(!texts().empty(), inTheWindow) << changes.size() << " changes";
+        for (const SDL_WindowEventID back : {SDL_WINDOWEVENT_FOCUS_GAINED, SDL_WINDOWEVENT_RESTORED}) {
+            SDL_Event event{.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(back)}};
+            SDL_PushEvent(&event);
+        }
+        loop.turn();
+        play(5);
     }
 }
 

@@ -111,12 +111,24 @@ TEST_F(Platform, DatesFormatAndSubtract) {
 }
 
 TEST_F(Platform, TheSeededGeneratorFollowsTheClockUnlessFixed) {
-    host.now = 1700000000;
     fixRandom(std::nullopt);
-    seedRandomFromClock();
-    srand48(1700000000);
-    for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(nextRandom(), lrand48());
+    const struct {
+        double now;
+        ClockSeed kind;
+        long seed;
+    } cases[] = {
+        {1700000000, ClockSeed::wholeSeconds, 1700000000},
+        {1700000100.7, ClockSeed::wholeSeconds, 1700000101},
+        {1700000100.7, ClockSeed::singlePrecision, 1700000128}, // the nearest float, then truncated
+        {1700000063.9, ClockSeed::singlePrecision, 1700000000},
+    };
+    for (const auto& each : cases) {
+        host.now = each.now;
+        seedRandomFromClock(each.kind);
+        srand48(each.seed);
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(nextRandom(), lrand48()) << each.now;
+    }
 
     const auto draw = [this] {
         fixRandom(7);

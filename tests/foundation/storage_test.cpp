@@ -1,4 +1,5 @@
 #include "foundation/common.h"
+#include "foundation/crash_points.h"
 #include "foundation/fixture.h"
 #include "foundation/model/player.h"
 #include "foundation/storage/file_operation.h"
@@ -21,6 +22,7 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 using Outcome = LoginsTable::Rescue::Outcome;
+using Fault = LoginsTable::Rescue::Fault;
 
 std::string bytesOf(const fs::path& file) {
     std::ifstream stream(file, std::ios::binary);
@@ -46,6 +48,28 @@ struct Storage : FoundationTest {
             names.push_back(star->name);
         }
         return names;
+    }
+    fs::path file(const std::string& name) const { return dataFolder / name; }
+    static std::string copyOf(const std::string& name) { return name + LoginsTable::copySuffix; }
+    /// What a start finds, from a table that no other object holds open.
+    struct Found {
+        Outcome outcome;
+        std::vector<std::string> names;
+        bool musicOn;
+    };
+    Found start() {
+        const auto table = make<LoginsTable>();
+        const Outcome outcome = table->openRescuing().outcome;
+        return {outcome, savedNames(*table), table->getMusicStatus()};
+    }
+    void spoilTheList() const { std::ofstream(file(LoginsTable::fileName)) << std::string(5000, 'x'); }
+    std::vector<std::string> unfinishedFiles() const {
+        std::vector<std::string> left;
+        for (const auto& entry : fs::directory_iterator(dataFolder)) {
+            if (entry.path().filename().string().find(".new") != std::string::npos)
+                left.push_back(entry.path().filename());
+        }
+        return left;
     }
     Ref<Player> save(LoginsTable& table, const char* name) {
         auto star = make<Player>();
@@ -165,6 +189,8 @@ TEST_F(Storage, ADamagedListIsPutAsideWholeAndItsLastGoodCopyTakesItsPlace) {
         bool keyIsAside;
         /// What is found when the copy is gone as well.
         Outcome withoutCopy;
+        /// With its copy, the key alone comes back, and the list stays where it is, untouched.
+        bool keyAtFault = false;
     };
     const Case cases[] = {
         {"missing", [&] { fs::remove(table); }, false, Outcome::sound},
@@ -180,8 +206,9 @@ TEST_F(Storage, ADamagedListIsPutAsideWholeAndItsLastGoodCopyTakesItsPlace) {
                               "WHERE name = 'byname'");
          },
          false, Outcome::lost},
-        {"without its key", [&] { fs::remove(key); }, false, Outcome::lost},
-        {"with another key", [&] { std::ofstream(key) << std::string(32, 'k'); }, true, Outcome::lost},
+        {"without its key", [&] { fs::remove(key); }, false, Outcome::lost, true},
+        {"with another key", [&] { std::ofstream(key) << std::string(32, 'k'); }, true, Outcome::lost, true},
+        {"with a key cut short", [&] { fs::resize_file(key, 5); }, true, Outcome::lost, true},
     };
     const std::regex aside(R"(vantor_db\.db\.damaged-\d{8}-\d{6})");
     for (const Case& row : cases) {
@@ -204,7 +231,11 @@ TEST_F(Storage, ADamagedListIsPutAsideWholeAndItsLastGoodCopyTakesItsPlace) {
             const auto after = make<LoginsTable>();
             const LoginsTable::Rescue rescue = after->openRescuing();
             EXPECT_EQ(rescue.outcome, withCopy ? Outcome::restored : row.withoutCopy);
-            if (existed) {
+            EXPECT_EQ(rescue.fault, row.keyAtFault ? Fault::key : Fault::list);
+            if (row.keyAtFault && withCopy) {
+                EXPECT_EQ(rescue.putAside, "");
+                EXPECT_EQ(bytesOf(table), damaged);
+            } else if (existed) {
                 ASSERT_TRUE(std::regex_match(rescue.putAside, aside)) << rescue.putAside;
                 EXPECT_EQ(bytesOf(dataFolder / rescue.putAside), damaged);
             } else {
@@ -267,6 +298,134 @@ TEST_F(Storage, AStarWhoseSaveIsKilledHalfwayLeavesEveryEarlierStarAndAGoodCopy)
         EXPECT_LE(std::ssize(stars), saved + 1);
         fs::remove(dataFolder / LoginsTable::fileName);
         EXPECT_EQ(make<LoginsTable>()->openRescuing().outcome, Outcome::restored) << "the copy is whole";
+    }
+}
+
+TEST_F(Storage, AKillAfterAnyCallOfASaveLosesNoStarThatWasSavedBeforeIt) {
+    namespace crash = test::crash_points;
+    struct Case {
+        const char* save;
+        int starsBefore;
+    };
+    const Case cases[] = {{"the first star, with its new key", 0}, {"a third star", 2}};
+    for (const Case& row : cases) {
+        const auto prepare = [&] {
+            clearDataFolder();
+            const auto table = open();
+            for (int star = 1; star <= row.starsBefore; ++star)
+                save(*table, std::to_string(star).c_str());
+            if (row.starsBefore > 0)
+                table->setMusicStatus(false);
+        };
+        // As the last stage of the tutorial saves a star: its row, then the switches that the player chose.
+        const auto saveTheStar = [] {
+            const auto table = make<LoginsTable>();
+            table->open();
+            table->insert({"7", "SECRET1234", "New"});
+            table->setMusicStatus(false);
+            table->setSFXStatus(true);
+        };
+        std::vector<std::string> before;
+        for (int star = 1; star <= row.starsBefore; ++star)
+            before.push_back(std::to_string(star));
+
+        prepare();
+        crash::startRecording();
+        saveTheStar();
+        const std::vector<crash::Call> calls = crash::stopRecording();
+        const auto did = [&](const std::string& kind, const std::string& file) {
+            return std::ranges::any_of(
+                calls, [&](const crash::Call& call) { return call.kind == kind && call.file == file; });
+        };
+        const std::string copy = copyOf(LoginsTable::fileName);
+        ASSERT_TRUE(did("unlink", LoginsTable::fileName + std::string("-journal")) &&
+                    did("sync", copy + ".new") && did("rename", copy))
+            << "every kind of moment is counted";
+
+        for (size_t moment = 1; moment <= calls.size(); ++moment) {
+            const crash::Call& call = calls[moment - 1];
+            SCOPED_TRACE(format("%s, killed after the %s of %s (%zu of %zu)", row.save, call.kind, call.file,
+                                moment, calls.size()));
+            prepare();
+            const pid_t saver = fork();
+            if (saver == 0) {
+                crash::killAfter(static_cast<int>(moment));
+                saveTheStar();
+                _exit(0);
+            }
+            int status = 0;
+            waitpid(saver, &status, 0);
+            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+            const Found next = start();
+            EXPECT_EQ(next.outcome, Outcome::sound);
+            std::vector<std::string> earlier = next.names;
+            std::erase(earlier, "New");
+            EXPECT_EQ(earlier, before);
+            EXPECT_THAT(unfinishedFiles(), IsEmpty());
+
+            fs::resize_file(file(LoginsTable::fileName), fs::file_size(file(LoginsTable::fileName)) / 2);
+            const Found afterDamage = start();
+            EXPECT_EQ(afterDamage.outcome, Outcome::restored);
+            EXPECT_EQ(afterDamage.names, next.names) << "the copy holds what the list held at the start";
+            EXPECT_EQ(afterDamage.musicOn, next.musicOn);
+        }
+    }
+}
+
+TEST_F(Storage, ACopyThatIsDamagedAloneIsWrittenAgainAtTheNextStart) {
+    const std::string copy = copyOf(LoginsTable::fileName);
+    const std::string keyCopy = copyOf(sealKeyFile);
+    struct Case {
+        const char* damage;
+        /// Given the bytes of the copy as it was when only the first star was saved.
+        std::function<void(const std::string& older)> make;
+    };
+    const Case cases[] = {
+        {"garbage",
+         [&](auto&) {
+             std::string garbage(5000, '\0');
+             std::ranges::generate(
+                 garbage, [seed = 7u]() mutable { return static_cast<char>(seed = seed * 69069 + 1); });
+             std::ofstream(file(copy), std::ios::binary) << garbage;
+         }},
+        {"cut short", [&](auto&) { fs::resize_file(file(copy), fs::file_size(file(copy)) / 2); }},
+        {"cut to nothing", [&](auto&) { fs::resize_file(file(copy), 0); }},
+        {"an older copy",
+         [&](const std::string& older) { std::ofstream(file(copy), std::ios::binary) << older; }},
+        {"missing", [&](auto&) { fs::remove(file(copy)); }},
+        {"its key's copy missing", [&](auto&) { fs::remove(file(keyCopy)); }},
+        {"its key's copy another key", [&](auto&) { std::ofstream(file(keyCopy)) << std::string(32, 'k'); }},
+        {"beside halves of copies that a crash left",
+         [&](auto&) {
+             for (const std::string& name : {copy, keyCopy, std::string(LoginsTable::fileName)})
+                 std::ofstream(file(name + ".new")) << "half";
+         }},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.damage);
+        clearDataFolder();
+        std::string older;
+        {
+            const auto table = open();
+            save(*table, "First");
+            older = bytesOf(file(copy));
+            save(*table, "Second");
+            table->setMusicStatus(false);
+        }
+        row.make(older);
+        {
+            const LoginsTable::Rescue rescue = make<LoginsTable>()->openRescuing();
+            EXPECT_EQ(rescue.outcome, Outcome::sound);
+            EXPECT_EQ(rescue.putAside, "");
+            EXPECT_THAT(unfinishedFiles(), IsEmpty());
+        }
+
+        spoilTheList();
+        const Found restored = start();
+        EXPECT_EQ(restored.outcome, Outcome::restored);
+        EXPECT_THAT(restored.names, ElementsAre("First", "Second"));
+        EXPECT_FALSE(restored.musicOn);
     }
 }
 

@@ -236,7 +236,7 @@ TEST_P(BackstageJourney, PaparazziFiveInterviews) {
     expectClicks(
         effectsPlayed, [this] { tap("MiniGame_Play"); }, 0);
     const double start = host.now;
-    const std::string call = core().player->name + "!";
+    const std::string call = typeset(core().player->name + "!");
 
     // Taps the reporters who call the star, and walks along the carpet between tries.
     const auto findACaller = [&] {
@@ -495,13 +495,17 @@ TEST_F(Backstage, TheShowGoesOnAfterATripToTheBackgroundAtEveryStep) {
     answerCall(BackstageGame::ampFixer, promptly);
     awayAndBack();
     EXPECT_FALSE(house().tileMapLayer->isActive());
+    EXPECT_EQ(music(), "theme_loop_stereo_64kbps.mp3") << "a house coming back plays its theme";
     tap("Generic_Continue");
     awayAndBack();
     rigLevel(0);
     tap("backstage_arrow.png");
     awayAndBack();
     tap("MiniGame_Play");
-    awayAndBack();
+    goToBackground();
+    EXPECT_EQ(music(), "menu_v1_loop_stereo_96kbps.mp3") << "a game's music is left to it";
+    comeToForeground();
+    closeNewsAndPopUps();
     EXPECT_EQ(music(), "menu_v1_loop_stereo_96kbps.mp3");
     turnIntoPlace(*this, cableOf(ampSolutions[0]));
     awayAndBack();

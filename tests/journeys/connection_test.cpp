@@ -264,8 +264,9 @@ TEST_F(Connection, TheForegroundChainIsShorterAndCanBeTriedAgain) {
     host.replyNext("login.php", R"({"login":0})");
     comeToForeground();
     answerAlert(AlertId::foregroundLoginRefused);
+    // The posters' count goes to their objective as soon as it is made.
     EXPECT_THAT(host.scripts(), ElementsAre("login.php", "login.php", "getPlayer.php", "getAllFriends.php",
-                                            "getAllPosters.php", "getSongNews.php"));
+                                            "getAllPosters.php", "setObjectives.php", "getSongNews.php"));
     closeNewsAndPopUps();
     EXPECT_FALSE(core().isWakingUp);
     EXPECT_TRUE(houseAnswers());

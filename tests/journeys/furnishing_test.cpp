@@ -215,5 +215,23 @@ TEST_F(PopUps, TheBackKeyPutsAPopUpAsideAndItComesBackToPay) {
     EXPECT_TRUE(hasButton("shop_icon_cross.png"));
 }
 
+TEST_F(PopUps, AnItemsMenuOrAPlacementIsNoScreenToTheBackKeyOrTheBackground) {
+    enterHouse({.coins = 100});
+    const Tile box{7, 5};
+    const auto stillThereAfter = [this](ItemMenuState state, const char* step) {
+        pressBack();
+        answerAlert(AlertId::quitHouse, declineButton);
+        EXPECT_EQ(house().tileMapLayer->itemMenuState(), state) << step << ": back";
+        goToBackground();
+        comeToForeground();
+        closeNewsAndPopUps();
+        EXPECT_EQ(house().tileMapLayer->itemMenuState(), state) << step << ": background";
+    };
+    tapTile(box);
+    stillThereAfter(ItemMenuState::open, "menu");
+    tap("interaction_button_move.png");
+    stillThereAfter(ItemMenuState::moving, "move");
+}
+
 } // namespace
 } // namespace vantor::test

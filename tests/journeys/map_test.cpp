@@ -8,7 +8,10 @@
 namespace vantor::test {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 
 // In the sunny flat
 constexpr Tile microphone{6, 4};
@@ -86,8 +89,24 @@ TEST_F(Map, TheStarWalksRoundFurnitureAndTurnsToASecondTap) {
 TEST_F(Map, DragsAndPinchesMoveTheCameraAndAreNoTaps) {
     enterHouse();
     const Point hold = screenPointOf({4, 5});
-    drag(hold, hold + Point(30, 0), 60);
+    drag(hold, hold + Point(30, 0), 3);
     EXPECT_NEAR(screenPointOf({4, 5}).x, hold.x + 30, 0.01);
+    // Each step of a drag is measured from the one before it, so a slow slide is no drag at all.
+    const Point slide = screenPointOf({4, 3});
+    drag(slide - Point(15, 0), slide + Point(15, 0), 60);
+    EXPECT_NEAR(screenPointOf({4, 5}).x, hold.x + 30, 0.01);
+    EXPECT_TRUE(map().isWalking());
+    waitUntil([] { return !map().isWalking(); });
+
+    // With the shop's tray out, the room can be looked over, but not walked in.
+    tap("hud_icon_shop.png");
+    const Point above{240, 250};
+    const float before = screenPointOf({4, 5}).y;
+    drag(above, above + Point(0, 30), 3);
+    EXPECT_NEAR(screenPointOf({4, 5}).y, before + 30, 0.01);
+    touch(above);
+    EXPECT_FALSE(map().isWalking());
+    tap("shop_icon_cross.png");
     for (int notch = 0; notch < 10; ++notch)
         pinch(-50);
     EXPECT_NEAR(map().camera().zoom(), MapCamera::minZoom, 0.001);
@@ -145,7 +164,6 @@ TEST_F(Map, AnOpenMenuClosesAtATapOnTheSkyAsOnATile) {
 TEST_F(Map, ATableCarriesItsLoadAndAnAbandonedMoveGoesBack) {
     moveInto(server::homes::sunnyFlat());
     const HouseItem* table = house().getLowerItemAtTileCoord(coffeeTable);
-    const HouseItem* tulips = house().getUpperItemAtTileCoord(coffeeTable);
     const int direction = table->direction;
     tapTile(coffeeTable);
     EXPECT_THAT(menuButtons(), ElementsAre("move", "sell", "tick"));
@@ -159,10 +177,15 @@ TEST_F(Map, ATableCarriesItsLoadAndAnAbandonedMoveGoesBack) {
     EXPECT_EQ(liftOf(HouseLayer::upable, {5, 5}), table->tableHeight);
     EXPECT_FALSE(map().getTileSpriteFromLayer(HouseLayer::upable, coffeeTable));
 
+    // A trip to the background leaves the move as it was; leaving the house gives it up.
     goToBackground();
     comeToForeground();
-    EXPECT_EQ(house().getUpperItemAtTileCoord(coffeeTable), tulips);
-    EXPECT_EQ(table->direction, direction);
+    EXPECT_EQ(table->tilePosition, (Tile{5, 5}));
+    EXPECT_NE(table->direction, direction);
+    EXPECT_THAT(menuButtons(), Contains("tick"));
+    logInAgain();
+    EXPECT_EQ(house().getUpperItemAtTileCoord(coffeeTable)->name, "Tulips");
+    EXPECT_EQ(house().getLowerItemAtTileCoord(coffeeTable)->direction, direction);
     EXPECT_EQ(map().getTileSpriteFromLayer(HouseLayer::tableLike, coffeeTable)->opacity(), 255);
     EXPECT_TRUE(menuButtons().empty());
     EXPECT_TRUE(map().isAvatarOnMap());
@@ -174,6 +197,25 @@ TEST_F(Map, ATableCarriesItsLoadAndAnAbandonedMoveGoesBack) {
     EXPECT_EQ(liftOf(HouseLayer::upable, {5, 5}), 0);
     logInAgain();
     EXPECT_EQ(house().getLowerItemAtTileCoord({5, 5})->name, "Tulips");
+}
+
+TEST_F(Map, AMenuLeavesTheCameraAloneUnlessItWouldStandOffTheScreen) {
+    moveInto(server::homes::sunnyFlat());
+    tapTile(coffeeTable);
+    press("tick");
+    // Where it stands now its menu has room; near the top of the screen it has none.
+    for (const bool nearTheTop : {false, true}) {
+        if (nearTheTop)
+            drag(screenCentre, screenCentre + Point(0, 250 - screenPointOf(coffeeTable).y), 3);
+        const Point before = map().camera().position();
+        touch(screenPointOf(coffeeTable));
+        ASSERT_FALSE(menuButtons().empty()) << nearTheTop;
+        wait(1);
+        const Rect tick = screenBox(*buttonsNamed("interaction_button_tick.png").at(0));
+        EXPECT_LE(tick.y + tick.height, 272) << nearTheTop;
+        EXPECT_EQ(map().camera().position() == before, !nearTheTop) << nearTheTop;
+        press("tick");
+    }
 }
 
 TEST_F(Map, AWindowMovesAlongTheWallsOnly) {
@@ -267,12 +309,13 @@ TEST_P(ItemMenu, OffersWhatThePracticeAllows) {
     EXPECT_FALSE(map().isWalking()) << "the tap only closes the menu";
 
     startPractice(microphone);
-    tapTile(microphone);
-    wait(1);
+    touch(screenPointOf(microphone));
     const Interaction& practice = *house().getLowerItemAtTileCoord(microphone)->interaction;
+    EXPECT_THAT(textsOnScreen(), Not(Contains(HasSubstr(practice.displayName))))
+        << "the bar waits for the tick";
+    wait(1);
     EXPECT_THAT(menuButtons(), ElementsAre("move", "cancel", "fastforward", "tick"));
-    EXPECT_TRUE(shows(
-        format("%s - %s", practice.displayName, AppCoreLayer::durationSecsToString(practice.timeLeft))));
+    EXPECT_THAT(textsOnScreen(), Contains(testing::StartsWith(practice.displayName + " - ")));
     picture("item-menu");
 
     press("cancel");

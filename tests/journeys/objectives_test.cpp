@@ -93,5 +93,16 @@ TEST_F(ObjectiveChecks, AnObjectiveThatStartsLaterCountsWhatTheStarAlreadyHas) {
     EXPECT_EQ(counterOf(512), 3);
 }
 
+TEST_F(ObjectiveChecks, APosterObjectiveThatStartsBehindThePostersUpCompletesAtOnce) {
+    enterHouse();
+    for (int up = 0; up < 6; ++up)
+        core().posters.push_back(make<Poster>());
+    startOnly({{"shop", 910, {"2", "93"}}, {"poster", 512, {"0", "3", "1"}, "910"}});
+    const auto item = make<HouseItem>();
+    item->typeGroups = "93";
+    core().checkShopBuyAgainstObjectives(item.get(), ShopAction::sold);
+    EXPECT_THAT(completed({910, 512}), ElementsAre(910, 512));
+}
+
 } // namespace
 } // namespace vantor::test

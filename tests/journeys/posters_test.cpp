@@ -95,7 +95,9 @@ TEST_P(Posters, OneIsPlacedPushedDownByAnotherStarAndReclaimed) {
     switchTo("Rival");
     openBrowser();
     tapAt({110, 72});
-    EXPECT_THAT(answerAlert().message, HasSubstr("Ann"));
+    const ShownAlert request = answerAlert();
+    EXPECT_THAT(request.message, HasSubstr("Ann"));
+    EXPECT_THAT(request.buttons, testing::ElementsAre("Ok"));
     tap("Posters_Claim");
     putUp();
 
@@ -137,7 +139,7 @@ TEST_P(Posters, TheListShowsTwoAtATime) {
     EXPECT_EQ(spritesShowing("position_1.png").size(), 1u);
 }
 
-TEST_P(Posters, EmptyRepliesAreToldAndPlacesThatShrinkOrHoldNothingLeaveNoOverlay) {
+TEST_P(Posters, EmptyRepliesAreToldAndPlacesThatShrinkWaitForATurnToAPlaceThatIsThere) {
     enterHouse();
     host.replyNext("getPosterLocations.php", "{}", 5);
     openBrowser();
@@ -164,6 +166,12 @@ TEST_P(Posters, EmptyRepliesAreToldAndPlacesThatShrinkOrHoldNothingLeaveNoOverla
     tap("Posters_Claim");
     host.replyNext("getPosterLocations.php", R"({"bare":[]})");
     putUp();
+    wait(0.4);
+    EXPECT_TRUE(showsKey("Posters_Finding_Places")) << "the last place is gone, and its page stays empty";
+    EXPECT_FALSE(shows("1/1"));
+    EXPECT_FALSE(hasButton("Posters_Claim"));
+    tapAt(nextPlace);
+    wait(0.4);
     EXPECT_TRUE(shows("1/1"));
     EXPECT_EQ(spritesShowing("check_in_poster_empty.png").size(), 4u);
     EXPECT_FALSE(showsKey("Posters_Finding_Places"));

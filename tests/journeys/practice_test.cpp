@@ -33,6 +33,10 @@ protected:
     const Interaction* practiceAt(Tile tile) const {
         return house().getLowerItemAtTileCoord(tile)->interaction.get();
     }
+    long notifications() const {
+        return std::ranges::count_if(
+            host.calls, [](const std::string& call) { return call.starts_with("notification "); });
+    }
     std::string lastNotification() const {
         for (auto call = host.calls.rbegin(); call != host.calls.rend(); ++call) {
             if (call->starts_with("notification "))
@@ -63,21 +67,25 @@ TEST_F(Practice, RunsWhileTheGameIsClosedAndIsCollectedBoostedOrLeftTooLong) {
     const Player& star = *core().player;
     const int famePoints = star.famePoints;
     const int coinsBefore = star.coins;
+    EXPECT_EQ(lastNotification(), format("notification %s 0", text("Notification_Text"))) << "it is done";
+    const long told = notifications();
     tap("interaction_collect.png");
     closeNewsAndPopUps();
+    EXPECT_EQ(notifications(), told) << "collecting what was done changes nothing under way";
     EXPECT_EQ(star.famePoints, famePoints + fame);
     EXPECT_GE(star.coins, coinsBefore + coins);
     EXPECT_FALSE(practiceAt(mic));
     EXPECT_GE(house().getLowerItemAtTileCoord(mic)->practiceTime, seconds);
-    EXPECT_EQ(lastNotification(), format("notification %s 0", text("Notification_Text")));
 
     // A boost finishes one at once, and is paid for when it is collected.
     const Interaction& longer = startPractice(strings, 1);
     const double longerSeconds = longer.duration;
+    EXPECT_EQ(lastNotification(), format("notification %s 1", text("Notification_Text")));
     tapTile(strings);
     press("fastforward");
     answerAlert(AlertId::boost, confirmButton);
     wait(1);
+    EXPECT_EQ(lastNotification(), format("notification %s 0", text("Notification_Text")));
     const int dollars = star.dollars;
     tap("interaction_collect.png");
     closeNewsAndPopUps();

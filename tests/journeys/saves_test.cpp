@@ -1,10 +1,13 @@
 // The list of stars on this computer: put back from its copy when it is damaged, and never lost to a write
 // that fails.
+#include "app/native_init.h"
 #include "foundation/storage/file_operation.h"
+#include "foundation/storage/password_seal.h"
 #include "support/file_size_limit.h"
 #include "support/game_test.h"
 
 #include <fstream>
+#include <map>
 #include <regex>
 
 namespace vantor::test {
@@ -18,7 +21,22 @@ constexpr rlim_t fullDisk = 1024;
 class SavedStars : public GameTest {
 protected:
     fs::path file(const std::string& name) const { return dataFolder / name; }
+    static std::string copyOf(const std::string& name) { return name + LoginsTable::copySuffix; }
+    std::string bytesOf(const std::string& name) const {
+        std::ifstream stream(file(name), std::ios::binary);
+        return {std::istreambuf_iterator<char>(stream), {}};
+    }
     void spoilTheList() const { std::ofstream(file(LoginsTable::fileName)) << std::string(5000, 'x'); }
+    /// The files of the data folder that the game has put aside.
+    std::vector<std::string> putAside() const {
+        std::vector<std::string> aside;
+        for (const auto& entry : fs::directory_iterator(dataFolder)) {
+            if (entry.path().filename().string().find(".damaged-") != std::string::npos)
+                aside.push_back(entry.path().filename());
+        }
+        return aside;
+    }
+    void switchMusicOff() const { make<LoginsTable>()->setMusicStatus(false); }
     void expectNotSavedAlert() {
         const ShownAlert alert = answerAlert();
         EXPECT_EQ(alert.title, text("Saves_NotSaved_Title"));
@@ -63,6 +81,72 @@ TEST_F(SavedStars, ADamagedListComesBackFromItsCopyOrIsPutAsideWithOneAlert) {
 
     launch();
     EXPECT_TRUE(host.alerts.empty()) << "the fresh list is sound";
+}
+
+TEST_F(SavedStars, ACopyDamagedAloneIsHealedAtTheNextStartWithNoAlertAndLaterPutsTheListBack) {
+    const std::string copy = copyOf(LoginsTable::fileName);
+    addSavedStar({.name = "Ziggy"});
+    const std::string older = bytesOf(copy);
+    addSavedStar({.name = "Stardust"});
+    switchMusicOff();
+    std::map<std::string, std::string> saved;
+    for (const std::string& name :
+         {std::string(LoginsTable::fileName), copy, std::string(sealKeyFile), copyOf(sealKeyFile)})
+        saved[name] = bytesOf(name);
+
+    struct Case {
+        const char* damage;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"garbage", [&] { std::ofstream(file(copy)) << std::string(5000, '\x93'); }},
+        {"cut short", [&] { fs::resize_file(file(copy), fs::file_size(file(copy)) / 2); }},
+        {"an older copy", [&] { std::ofstream(file(copy), std::ios::binary) << older; }},
+        {"missing", [&] { fs::remove(file(copy)); }},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.damage);
+        nativeShutdown(); // the game has stopped when its folder is damaged
+        for (const auto& [name, bytes] : saved)
+            std::ofstream(file(name), std::ios::binary) << bytes;
+        row.make();
+        launch();
+        EXPECT_TRUE(host.alerts.empty());
+        EXPECT_TRUE(shows("Ziggy") && shows("Stardust"));
+        EXPECT_THAT(putAside(), testing::IsEmpty());
+
+        spoilTheList();
+        EXPECT_EQ(launchPastAlert().title, text("Saves_Restored_Title"));
+        EXPECT_TRUE(shows("Ziggy") && shows("Stardust"));
+        EXPECT_FALSE(core().options.musicOn);
+        for (const std::string& aside : putAside())
+            fs::remove(file(aside));
+    }
+}
+
+TEST_F(SavedStars, AMissingKeyIsToldAsTheKeysFaultAndComesBackAloneFromItsCopy) {
+    addSavedStar({.name = "Ziggy"});
+    addSavedStar({.name = "Stardust"});
+    const std::string list = bytesOf(LoginsTable::fileName);
+    fs::remove(file(sealKeyFile));
+    const ShownAlert restored = launchPastAlert();
+    EXPECT_EQ(restored.title, text("Saves_KeyRestored_Title"));
+    EXPECT_EQ(bytesOf(LoginsTable::fileName), list);
+    EXPECT_THAT(putAside(), testing::IsEmpty());
+    logIn("Ziggy"); // with the password that the key unseals
+
+    settle();
+    fs::remove(file(sealKeyFile));
+    fs::remove(file(copyOf(sealKeyFile)));
+    const ShownAlert lost = launchPastAlert();
+    EXPECT_EQ(lost.title, text("Saves_KeyLost_Title"));
+    EXPECT_THAT(lost.message, HasSubstr(text("Saves_KeyLost_Message")));
+    std::smatch aside;
+    ASSERT_TRUE(std::regex_search(lost.message, aside, std::regex("\n(vantor_db\\.db\\.damaged-[0-9-]+)\n")))
+        << lost.message;
+    EXPECT_TRUE(lost.message.ends_with("\n" + dataFolder.string()));
+    EXPECT_EQ(bytesOf(aside.str(1)), list) << "kept untouched, for the day its key is found";
+    EXPECT_TRUE(showsKey("Intro_CreateAStar"));
 }
 
 TEST_F(SavedStars, AStarThatCannotBeWrittenStaysAndIsWrittenAtTheNextChangeOrAtExit) {

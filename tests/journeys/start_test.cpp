@@ -233,6 +233,7 @@ TEST_F(StarList, HoldsFiveStarsAndDeletesThemInEditMode) {
     answerAlert(AlertId::tooManyLogins);
 
     tap("Edit");
+    picture("choose-star-editing");
     tap("Cy");
     tap("Done");
     tap("Intro_ChooseCreatePlayer");

@@ -130,14 +130,14 @@ TEST_P(Studio, ASongWithABandSellsAsItsFameAndPracticeSayAndStaysInTheHistory) {
 
     tap("Menu_Studio_Record");
     wait(4);
-    EXPECT_TRUE(shows(format("%s 2: Melody", text("SongRecording_BandMember"))));
+    EXPECT_TRUE(shows(typeset(format("%s 2: Melody", text("SongRecording_BandMember")))));
     picture("recording");
     waitUntil([] { return hasButton("shop_icon_tick.png"); });
     picture("song-results");
     EXPECT_EQ(house().studioSong->sales, sales);
-    EXPECT_TRUE(
-        shows(format("%s: %s", text("SongResults_Units"), AppCoreLayer::padNumberToString(sales, 0, true))));
-    EXPECT_TRUE(shows(format("%s: %d", text("SongResults_ChartTop"), chart)));
+    EXPECT_TRUE(shows(typeset(
+        format("%s: %s", text("SongResults_Units"), AppCoreLayer::padNumberToString(sales, 0, true)))));
+    EXPECT_TRUE(shows(typeset(format("%s: %d", text("SongResults_ChartTop"), chart))));
     EXPECT_TRUE(shows(AppCoreLayer::padNumberToString(sales * 4 / 1000, 0, true)));
 
     const Json stored = askServer("getAllSongs.php", format(R"({"user_id":"%s"})", star.userId));
@@ -163,7 +163,7 @@ TEST_P(Studio, ASongWithABandSellsAsItsFameAndPracticeSayAndStaysInTheHistory) {
     picture("song-history");
     EXPECT_TRUE(shows("Rocket Fuel!"));
     EXPECT_TRUE(shows("1 / 1"));
-    EXPECT_TRUE(shows(format("%s: #%d", text("SongHistory_Chart"), chart)));
+    EXPECT_TRUE(shows(typeset(format("%s: #%d", text("SongHistory_Chart"), chart))));
     EXPECT_TRUE(shows("Juno"));
     EXPECT_TRUE(showsPicture("song_gold_coin.png"));
 
@@ -207,13 +207,13 @@ TEST_P(Studio, AFriendsHistoryTurnsRoundHerSongsWithTheirBandsAndBadges) {
 
     while (page() != "Door's Open")
         tap("shop_icon_back.png", 1);
-    EXPECT_TRUE(shows(format("%s: #37", text("SongHistory_Chart"))));
+    EXPECT_TRUE(shows(typeset(format("%s: #37", text("SongHistory_Chart")))));
     EXPECT_TRUE(showsPicture("song_gold_coin.png"));
     for (const char* member : {"Melody", "Roxy", "Miles", "Juno"})
         EXPECT_TRUE(shows(member)) << member;
     while (page() != "Lemon Light")
         tap("shop_icon_back.png", 1);
-    EXPECT_TRUE(shows(format("%s: -", text("SongHistory_Chart"))));
+    EXPECT_TRUE(shows(typeset(format("%s: -", text("SongHistory_Chart")))));
     EXPECT_FALSE(showsPicture("song_gold_coin.png"));
     EXPECT_FALSE(shows("Roxy")) << "one friend played it";
 }
@@ -283,7 +283,7 @@ TEST_P(StudioAlone, TheBackKeyAndTheBackgroundLeaveTheResultsGoingAndTheTickPays
 
 TEST_P(StudioAlone, TheRecordingGoesOnBeneathAPopUp) {
     startRecordingAlone();
-    ASSERT_NE(shownStartingWith(text("SongRecording_Instrument") + " 1:"), "");
+    ASSERT_NE(shownStartingWith(typeset(text("SongRecording_Instrument") + " 1:")), "");
     house().showPosterIncomeHUDWithFame(1);
     wait(5);
     tap("Generic_Continue");

@@ -1,5 +1,6 @@
 // In a friend's house: looking around, the jam, the superjam, and the way home.
 #include "engine/sound_engine.h"
+#include "hud/home/jam_hud_layer.h"
 #include "minigames/jam/beat_sprite.h"
 #include "support/friends_test.h"
 #include "world/map/tile_map_layer.h"
@@ -69,6 +70,11 @@ TEST_P(Visit, AJamPaysOnceADay) {
         tap("Generic_Continue");
     ASSERT_TRUE(house().jamHUD);
     picture("jam-reward");
+    pressBack();
+    EXPECT_TRUE(host.alerts.empty()) << "no question to leave the house";
+    EXPECT_TRUE(house().jamHUD->parent()) << "the reward is put out of use, and stays on the screen";
+    EXPECT_FALSE(house().jamHUD->isActive());
+    waitUntil([this] { return house().jamHUD->isActive(); }, 10);
     coins = core().player->coins;
     tap("Generic_Continue");
     EXPECT_EQ(coinsOnServer(), coins + 20);
@@ -171,6 +177,30 @@ TEST_F(Town, EveryResidentIsAtHomeAndTheOwnHouseComesBackAsItWas) {
     wait(6);
     EXPECT_EQ(house().getAvatarTile(), standing);
     EXPECT_EQ(house().tileMapLayer->avatar->look(), ownLook);
+    EXPECT_EQ(wholeScreen(), home);
+}
+
+TEST_F(Town, AVisitBeginsAtTheTapAndIsUndoneWhenGivenUpBeforeTheHouseComes) {
+    enterHouse();
+    const auto home = wholeScreen();
+    const AvatarLook ownLook = house().tileMapLayer->avatar->look();
+    openFriends();
+    host.holdAnswers = true;
+    host.calls.clear();
+    visit(friendNames().at(0));
+    EXPECT_TRUE(house().isVisiting());
+    EXPECT_EQ(house().tileMapLayer->avatar->look(), AvatarLook::of(*house().visitedPlayer));
+    EXPECT_TRUE(house().isLowerItemBlankAtTileCoord({7, 5})) << "the own box is gone";
+    EXPECT_THAT(host.calls, Contains("begin VISIT"));
+
+    pressBack();
+    host.holdAnswers = false;
+    settle();
+    EXPECT_FALSE(house().isVisiting());
+    EXPECT_THAT(host.calls, Contains("end VISIT"));
+    EXPECT_FALSE(house().visitMenuHUD) << "the house that came later is not shown";
+    EXPECT_EQ(house().tileMapLayer->avatar->look(), ownLook);
+    wait(3);
     EXPECT_EQ(wholeScreen(), home);
 }
 

@@ -3,11 +3,14 @@
 #include "server/peers.h"
 #include "server/service.h"
 
-#include <httplib.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <charconv>
 #include <csignal>
+#include <fstream>
+#include <sstream>
 
 namespace vantor::server::test {
 namespace {
@@ -15,38 +18,22 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-/// Trusts one certificate, keeps its connection open and sends its cookie back, as the game's host does.
-class Client {
-public:
-    Client(const std::string& baseAddress, const std::filesystem::path& certificate) : http_(baseAddress) {
-        http_.set_ca_cert_path(certificate.string());
-        http_.enable_server_certificate_verification(true);
-        http_.set_keep_alive(true);
-        http_.set_tcp_nodelay(true);
-    }
+int portOf(const std::string& baseAddress) {
+    return std::stoi(baseAddress.substr(baseAddress.rfind(':') + 1));
+}
 
-    std::string send(const std::string& script, const std::string& content = "") {
-        const httplib::Result result =
-            http_.Post("/android/api7/" + script + ".php", {{"Cookie", "other=1; " + cookie}}, content,
-                       "application/x-www-form-urlencoded");
-        if (!result)
-            return httplib::to_string(result.error());
-        if (const std::string header = result->get_header_value("Set-Cookie"); !header.empty())
-            cookie = header.substr(0, header.find(';'));
-        return result->body;
-    }
-
-    std::string cookie;
-
-private:
-    httplib::Client http_;
-};
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
 
 /// A run of vantor-server.
 class Program {
 public:
-    explicit Program(const std::string& arguments)
-        : output_(popen(("echo $$; exec '" VANTOR_SERVER_PROGRAM "' " + arguments + " 2>&1").c_str(), "r")),
+    /// The shell's commands go first, such as "ulimit -n 1024;".
+    explicit Program(const std::string& arguments, const std::string& shell = "")
+        : output_(popen(
+              ("echo $$; " + shell + " exec '" VANTOR_SERVER_PROGRAM "' " + arguments + " 2>&1").c_str(),
+              "r")),
           process_(std::stoi(readLine())) {}
 
     ~Program() {
@@ -61,6 +48,18 @@ public:
     }
 
     std::string baseAddress() { return readLine().substr(std::string_view("Listening on ").size()); }
+
+    pid_t process() const { return process_; }
+
+    /// Everything it writes until it ends.
+    std::string endAndRead(int signal) {
+        kill(process_, signal);
+        std::string all;
+        for (std::array<char, 512> line{}; fgets(line.data(), line.size(), output_);)
+            all += line.data();
+        pclose(std::exchange(output_, nullptr));
+        return all;
+    }
 
     /// Returns the status as `wait` gives it.
     int end(int signal = 0) {
@@ -81,10 +80,11 @@ TEST(Https, TheProgramKeepsEveryAcknowledgedWriteThroughAKill) {
     ASSERT_THAT(address, testing::StartsWith("https://127.0.0.1:"));
     const std::string samePort = data + " --port " + address.substr(address.rfind(':') + 1);
 
-    Client client(address, folder.path / "cert.pem");
+    LoopbackClient client("127.0.0.1", portOf(address), folder.path / "cert.pem");
     EXPECT_EQ(client.send("getPlayer"), "not logged in");
     const Node created(
-        client.send("createUser", body({{"starname", "Ada"}, {"password", "SECRET1234"}, {"ismale", "0"}})));
+        client.send("createUser", body({{"starname", "Ada"}, {"password", "SECRET1234"}, {"ismale", "0"}}))
+            .value_or(""));
     const std::string id = created[0]["user_id"].text();
     client.send("login", loginBody(id));
     EXPECT_EQ(client.send("updatePlayer", starRecord() + std::string(maxBodyBytes, ' ')), "Failure");
@@ -101,10 +101,59 @@ TEST(Https, TheProgramKeepsEveryAcknowledgedWriteThroughAKill) {
 
     Program second(samePort);
     ASSERT_EQ(second.baseAddress(), address);
-    EXPECT_EQ(Node(client.send("getPlayer"))[0]["coins"].text(), "50")
+    // The connection from before the kill is found dead by the first request, which a client sends again.
+    EXPECT_EQ(client.send("getPlayer"), std::nullopt);
+    EXPECT_EQ(Node(client.send("getPlayer").value_or(""))[0]["coins"].text(), "50")
         << "with the old cookie and certificate";
-    EXPECT_EQ(Node(client.send("login", loginBody(id)))["backstage"]["backstageGame"].text(), "1");
+    EXPECT_EQ(Node(client.send("login", loginBody(id)).value_or(""))["backstage"]["backstageGame"].text(),
+              "1");
     EXPECT_EQ(second.end(SIGTERM), 0);
+}
+
+/// The soft and the hard limit on a process's descriptors.
+std::pair<std::string, std::string> descriptorLimitsOf(pid_t process) {
+    std::ifstream limits("/proc/" + std::to_string(process) + "/limits");
+    for (std::string line; std::getline(limits, line);)
+        if (line.starts_with("Max open files")) {
+            std::istringstream fields(line.substr(std::string_view("Max open files").size()));
+            std::string soft;
+            std::string hard;
+            fields >> soft >> hard;
+            return {soft, hard};
+        }
+    return {};
+}
+
+TEST(Https, TheProgramTakesEveryDescriptorItMayAndWhenTheyRunOutANewcomerStillGetsIn) {
+    rlimit own{};
+    getrlimit(RLIMIT_NOFILE, &own);
+    own.rlim_cur = own.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &own);
+    const TemporaryFolder folder;
+    const std::string data = "--data-dir '" + folder.path.string() + "' --port 0";
+    {
+        Program program(data, "ulimit -Sn 1024;");
+        ASSERT_THAT(program.baseAddress(), testing::StartsWith("https://"));
+        const auto [soft, hard] = descriptorLimitsOf(program.process());
+        EXPECT_EQ(soft, hard);
+    }
+
+    Program program(data, "ulimit -n 1024;");
+    const int port = portOf(program.baseAddress());
+    std::vector<int> silent;
+    for (int address = 1; address <= 16; ++address)
+        for (int connection = 0; connection < 60; ++connection)
+            if (const int socket = connectFrom("127.0.2." + std::to_string(address), port); socket >= 0)
+                silent.push_back(socket);
+    EXPECT_EQ(silent.size(), 960U);
+
+    LoopbackClient newcomer("127.0.0.7", port, folder.path / "cert.pem");
+    const Clock::time_point start = Clock::now();
+    EXPECT_EQ(newcomer.send("getPlayer"), "not logged in");
+    EXPECT_LT(millisecondsSince(start), 500);
+    EXPECT_THAT(program.endAndRead(SIGTERM), HasSubstr("to let one from 127.0.0.7 in"));
+    for (const int socket : silent)
+        close(socket);
 }
 
 TEST(Https, TheServiceStopsWithoutWaitingForAnIdleClient) {
@@ -114,7 +163,7 @@ TEST(Https, TheServiceStopsWithoutWaitingForAnIdleClient) {
     ASSERT_TRUE(service) << error;
     EXPECT_EQ(std::filesystem::status(folder.path / "key.pem").permissions(),
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-    Client client(service->baseAddress(), service->certificateFile());
+    LoopbackClient client("127.0.0.1", portOf(service->baseAddress()), service->certificateFile());
     ASSERT_EQ(client.send("getPlayer"), "not logged in");
     std::this_thread::sleep_for(50ms);
 
@@ -124,11 +173,7 @@ TEST(Https, TheServiceStopsWithoutWaitingForAnIdleClient) {
 }
 
 int portOf(const Service& service) {
-    return std::stoi(service.baseAddress().substr(service.baseAddress().rfind(':') + 1));
-}
-
-double millisecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    return portOf(service.baseAddress());
 }
 
 TEST(Https, AStrangerWhoHoldsConnectionsOpenKeepsNoPlayerWaiting) {

@@ -108,6 +108,15 @@ void LoopbackClient::disconnect() {
     unread_.clear();
 }
 
+void LoopbackClient::vanish(bool reset) {
+    if (reset && socket_ >= 0) {
+        const linger abrupt{.l_onoff = 1, .l_linger = 0};
+        setsockopt(socket_, SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt);
+    }
+    SSL_free(std::exchange(ssl_, nullptr));
+    disconnect();
+}
+
 bool LoopbackClient::writeAll(const std::string& text) {
     return SSL_write(ssl_, text.data(), static_cast<int>(text.size())) == static_cast<int>(text.size());
 }

@@ -30,6 +30,9 @@ public:
     std::optional<std::string> send(const std::string& script, const std::string& body = "");
     int connectionsMade() const { return connections_; }
 
+    /// Closes the connection without a word, as a phone that loses its network does, or by reset.
+    void vanish(bool reset = false);
+
     /// Sends bytes as they are, connecting first if need be.
     bool sendRaw(const std::string& text);
     /// The next reply's body, or nothing when none came whole.

@@ -250,7 +250,9 @@ void GameDriver::tapTile(Tile tile) {
         if (isInReach())
             break;
         const Point hold = isUnderButton({400, 150}) ? Point{80, 150} : Point{400, 150};
-        drag(hold, hold + spot - screenPointOf(tile));
+        // Quick enough that each step is a drag, not a tap.
+        const Point way = spot - screenPointOf(tile);
+        drag(hold, hold + way, std::clamp(static_cast<int>(way.length() / 8), 1, 10));
     }
     if (!isInReach())
         fail(format("tile %d, %d is out of reach", tile.x, tile.y));

@@ -48,10 +48,14 @@ bool lists(const EngineString& words, const EngineString& word) {
     return std::ranges::find(list, word) != list.end();
 }
 
-bool countReaches(Objective& objective, int count) {
+bool countReaches(ObjectiveBook& book, Objective& objective, int count) {
     objective.counter = count;
+    book.counted(objective);
     return count >= objective.param(1);
 }
+
+/// Shop, style and friends send what they counted once, when the event has settled.
+const ObjectiveBook::Check sendingCountsOnce{.sendsCounted = true};
 
 bool satisfies(const Song& song, const Objective& objective) {
     const int wanted = objective.param(1);
@@ -104,46 +108,59 @@ void AppCoreLayer::checkShopBuyAgainstObjectives(const HouseItem* item, ShopActi
     for (const HouseItem* placed : house->placedItems())
         houseGroups += placed->typeGroups + " ";
 
-    objectives.check([&](Objective& objective) {
-        const EngineString& group = subjectOf(objective);
-        const bool isTheItem = item && firstGroup == group;
-        if (asks(objective, getItem))
-            return action == ShopAction::bought ? isTheItem : lists(houseGroups, group);
-        if (asks(objective, placeFromStorage))
-            return action == ShopAction::placedFromStorage ? isTheItem : lists(houseGroups, group);
-        if (asks(objective, sellItem))
-            return action == ShopAction::sold && isTheItem;
-        if (asks(objective, ownInstrument))
-            return lists(action == ShopAction::bought ? itemGroups : houseGroups, group);
-        return asks(objective, ownFurniture) && countReaches(objective, furnitureCount());
-    });
+    objectives.check(
+        [&](Objective& objective) {
+            const EngineString& group = subjectOf(objective);
+            const bool isTheItem = item && firstGroup == group;
+            if (asks(objective, getItem))
+                return action == ShopAction::bought ? isTheItem : lists(houseGroups, group);
+            if (asks(objective, placeFromStorage))
+                return action == ShopAction::placedFromStorage ? isTheItem : lists(houseGroups, group);
+            if (asks(objective, sellItem))
+                return action == ShopAction::sold && isTheItem;
+            if (asks(objective, ownInstrument))
+                return lists(action == ShopAction::bought ? itemGroups : houseGroups, group);
+            return asks(objective, ownFurniture) && countReaches(objectives, objective, furnitureCount());
+        },
+        sendingCountsOnce);
 }
 
 void AppCoreLayer::checkStyleBuyAgainstObjectives(const ClothingItem& item) {
-    objectives.check([&](Objective& objective) {
-        if (asks(objective, buyClothes))
-            return lists(subjectOf(objective), std::to_string(item.layerId));
-        return asks(objective, ownClothes) && countReaches(objective, clothingCount());
-    });
+    objectives.check(
+        [&](Objective& objective) {
+            if (asks(objective, buyClothes))
+                return lists(subjectOf(objective), std::to_string(item.layerId));
+            return asks(objective, ownClothes) && countReaches(objectives, objective, clothingCount());
+        },
+        sendingCountsOnce);
 }
 
 void AppCoreLayer::checkFriendsAgainstObjectives(const EngineString& jammedUserId) {
     const bool withFirstFriend = !friends.empty() && friends.front()->userId == jammedUserId;
-    objectives.check([&](Objective& objective) {
-        if (asks(objective, jam))
-            return !jammedUserId.empty() && withFirstFriend == (objective.param(1) == 0);
-        return asks(objective, haveFriends) && countReaches(objective, mutualFriendCount());
-    });
+    objectives.check(
+        [&](Objective& objective) {
+            if (asks(objective, jam))
+                return !jammedUserId.empty() && withFirstFriend == (objective.param(1) == 0);
+            return asks(objective, haveFriends) && countReaches(objectives, objective, mutualFriendCount());
+        },
+        sendingCountsOnce);
 }
 
 void AppCoreLayer::checkPosterAgainstObjectives(bool reclaimed) {
-    logLine("#OBJ_STYLE# - about to checkCompletedAgainstObjectives");
-    objectives.check([&](Objective& objective) {
-        if (asks(objective, placePosters))
-            return countReaches(objective, static_cast<int>(posters.size()));
-        return asks(objective, reclaimPoster) && reclaimed;
-    });
-    logLine("#OBJ_STYLE# - about to remove All objects");
+    const auto aroundCompletions = [](bool before) {
+        logLine(before ? "#OBJ_STYLE# - about to checkCompletedAgainstObjectives"
+                       : "#OBJ_STYLE# - about to remove All objects");
+    };
+    objectives.check(
+        [&](Objective& objective) {
+            if (asks(objective, placePosters)) {
+                objective.counter = static_cast<int>(posters.size());
+                server_setObjective(objective);
+                return objective.counter >= objective.param(1);
+            }
+            return asks(objective, reclaimPoster) && reclaimed;
+        },
+        {.aroundCompletions = aroundCompletions});
 }
 
 void AppCoreLayer::checkExpansionAgainstObjectives() {
@@ -176,12 +193,23 @@ void AppCoreLayer::checkInteractionAgainstObjectives(const HouseItem& item) {
         return asks(objective, practise) && item.interaction->englishName == subjectOf(objective) &&
                (onAnyItem || lists(item.typeGroups, objective.params.text("item2")));
     };
-    objectives.check(isThisPractice, ObjectiveBook::Passes::one);
+    objectives.check(isThisPractice, {.passes = ObjectiveBook::Passes::one});
 }
 
 void AppCoreLayer::checkFameAgainstObjectives() {
     objectives.startWaiting();
     checkShopBuyAgainstObjectives(nullptr, ShopAction::placedFromStorage);
+    countPostersUp();
+}
+
+/// An objective to put posters up starts from a head start that may be below what the star has up, and the
+/// next posters reply may be a login away: it counts them at once.
+void AppCoreLayer::countPostersUp() {
+    const auto isBehind = [this](const Objective* objective) {
+        return asks(*objective, placePosters) && objective->counter < std::ssize(posters);
+    };
+    if (std::ranges::any_of(objectives.active(), isBehind))
+        checkPosterAgainstObjectives(false);
 }
 
 void AppCoreLayer::objectivesStarted() {
@@ -202,6 +230,7 @@ void AppCoreLayer::objectivesCompleted(const ObjectArray<Objective>& completed) 
 /// What has just started may be satisfied by what the star already has.
 void AppCoreLayer::objectivesRemain() {
     checkShopBuyAgainstObjectives(nullptr, ShopAction::placedFromStorage);
+    countPostersUp();
     checkStudioObjectivesGetSongs();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/log.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vantor {
 namespace {
@@ -157,23 +158,42 @@ bool ObjectiveBook::startWaiting() {
     return !rows.empty();
 }
 
-void ObjectiveBook::check(const Rule& rule, Passes passes) {
+void ObjectiveBook::check(const Rule& rule, const Check& how) {
+    ObjectArray<Objective> counted;
+    ObjectArray<Objective>* const outer = std::exchange(counted_, &counted);
     ObjectArray<Objective> completed;
     do {
         completed.clear();
-        std::vector<ObjectiveProgress> recounted;
         for (Objective* objective : active()) {
-            const int counter = objective->counter;
             if (rule(*objective))
                 completed.emplace_back(objective);
-            else if (objective->counter != counter)
-                recounted.push_back(rowOf(*objective));
         }
-        if (!recounted.empty())
-            delegate_.server_setObjectives(recounted);
-        if (!completed.empty())
-            checkCompletedAgainstObjectives(completed);
-    } while (!completed.empty() && passes == Passes::untilSettled);
+        if (completed.empty())
+            break;
+        if (how.aroundCompletions)
+            how.aroundCompletions(true);
+        checkCompletedAgainstObjectives(completed);
+        if (how.aroundCompletions)
+            how.aroundCompletions(false);
+    } while (how.passes == Passes::untilSettled);
+    counted_ = outer;
+
+    // As they stand now: one completed since it was counted is sent as completed.
+    if (how.sendsCounted && !counted.empty()) {
+        std::vector<ObjectiveProgress> rows;
+        for (const Objective* objective : counted)
+            rows.push_back(rowOf(*objective));
+        delegate_.server_setObjectives(rows);
+    }
+}
+
+void ObjectiveBook::check(const Rule& rule) {
+    check(rule, Check{});
+}
+
+void ObjectiveBook::counted(Objective& objective) {
+    if (counted_)
+        counted_->emplace_back(&objective);
 }
 
 /// Whether some objective depends on this one alone, and none depends on it among others after that.

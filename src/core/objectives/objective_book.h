@@ -34,9 +34,17 @@ public:
         virtual void objectivesFinished() = 0;
     };
 
-    /// Says whether an event satisfies an active objective. It may change the objective's counter.
+    /// Says whether an event satisfies an active objective. A counting rule writes the objective's counter
+    /// and tells the book with `counted`.
     using Rule = std::function<bool(Objective&)>;
     enum class Passes { one, untilSettled };
+    struct Check {
+        Passes passes = Passes::untilSettled;
+        /// Whether the check sends what it counted, all in one list once its last pass is over.
+        bool sendsCounted = false;
+        /// Runs before (true) and after (false) each completion run.
+        std::function<void(bool before)> aroundCompletions;
+    };
 
     explicit ObjectiveBook(Delegate& delegate) : delegate_(delegate) {}
 
@@ -54,7 +62,10 @@ public:
     /// Starts what the completions so far and the star's level allow. True when anything started.
     bool startWaiting();
     /// Completes what the rule says, and tries it again on the objectives that this starts.
-    void check(const Rule& rule, Passes passes = Passes::untilSettled);
+    void check(const Rule& rule, const Check& how);
+    void check(const Rule& rule);
+    /// For a rule: the objective's counter was worked out afresh on this pass.
+    void counted(Objective& objective);
 
 private:
     void applyJumpRules(const ObjectiveProgress& row);
@@ -63,6 +74,8 @@ private:
     void checkCompletedAgainstObjectives(const ObjectArray<Objective>& completed);
 
     Delegate& delegate_;
+    /// Of the check under way; a check that a completion sets off keeps its own.
+    ObjectArray<Objective>* counted_ = nullptr;
     std::map<std::string, Ref<Objective>> objectives_;
     ObjectivesState state_ = ObjectivesState::noProgress;
 };

@@ -9,6 +9,7 @@
 namespace vantor {
 namespace {
 
+/// A star whose list really is empty would otherwise wait behind the loading box for ever.
 constexpr int maxFriendsAttempts = 3;
 
 Player* withUserId(const ObjectArray<Player>& stars, const EngineString& userId) {
@@ -103,6 +104,7 @@ bool AppCoreLayer::jamAllFriendsLoadedData(const EngineString&) {
     server_getAllFriends();
     house->hideLoading();
     house->jamAllCompleted();
+    // Even when the friends screen has closed meanwhile: the dollar for these jams has been paid.
     if (const JamAllReward reward = std::exchange(jamAllReward_, {}); reward.friends > 0)
         house->showJamHUDWithCoins(reward.coins, reward.friends);
     return true;

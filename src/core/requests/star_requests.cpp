@@ -100,6 +100,10 @@ void AppCoreLayer::server_setObjectives(const std::vector<ObjectiveProgress>& ro
             }));
 }
 
+void AppCoreLayer::server_setObjective(const Objective& objective) {
+    server_setObjectives({{objective.objectiveID, objective.active, objective.counter}});
+}
+
 void AppCoreLayer::server_getIAPPackages() {
     request("getStoreItems.php", {}, &AppCoreLayer::getIAPPackagesLoadedData);
 }

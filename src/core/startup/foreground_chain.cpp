@@ -26,10 +26,9 @@ void AppCoreLayer::applicationDidEnterBackground() {
         putHouseToRest();
     Director::sharedDirector().pause();
 
+    // A minigame's or the offer wall's music is left to them.
     if (currentScene == SceneId::start || currentScene == SceneId::house)
         stopThemeMusic();
-    else
-        SoundEngine::sharedEngine().pauseBackgroundMusic();
     if (currentScene == SceneId::house)
         house->stopEngine();
 }
@@ -40,7 +39,7 @@ void AppCoreLayer::applicationWillEnterForeground() {
         return startMenuMusic();
 
     if (currentScene == SceneId::house)
-        startHouseMusic();
+        startThemeMusic();
     starEnterForegroundSequence();
     SoundEngine::sharedEngine().resumeBackgroundMusic();
 }

@@ -84,7 +84,7 @@ void AppCoreLayer::loadUp() {
 void AppCoreLayer::loadupPart2() {
     AlertView::showLoading();
     startScreen_->setLoadingString("Still Loading...");
-    seedRandomFromClock();
+    seedRandomFromClock(ClockSeed::singlePrecision);
     tellOfRescue(database_->openRescuing());
 
     startScreen_->setLoadingString("Almost...");

@@ -116,13 +116,18 @@ void AppCoreLayer::tellLoginsNotSaved() {
 
 void AppCoreLayer::tellOfRescue(const LoginsTable::Rescue& rescue) {
     using Outcome = LoginsTable::Rescue::Outcome;
+    const bool keyAtFault = rescue.fault == LoginsTable::Rescue::Fault::key;
     switch (rescue.outcome) {
     case Outcome::sound: return;
-    case Outcome::restored: return notice("Saves_Restored_Title", text("Saves_Restored_Message"));
+    case Outcome::restored:
+        if (keyAtFault)
+            return notice("Saves_KeyRestored_Title", text("Saves_KeyRestored_Message"));
+        return notice("Saves_Restored_Title", text("Saves_Restored_Message"));
     case Outcome::lost:
-        return notice("Saves_Lost_Title", text("Saves_Lost_Message") + "\n" + rescue.putAside + "\n" +
-                                              text("Saves_Lost_Message2") + "\n" +
-                                              FileOperation::dataDirectory().string());
+        return notice(keyAtFault ? "Saves_KeyLost_Title" : "Saves_Lost_Title",
+                      text(keyAtFault ? "Saves_KeyLost_Message" : "Saves_Lost_Message") + "\n" +
+                          rescue.putAside + "\n" + text("Saves_Lost_Message2") + "\n" +
+                          FileOperation::dataDirectory().string());
     case Outcome::unwritable: return tellLoginsNotSaved();
     }
 }

@@ -108,6 +108,9 @@ public:
     bool spPhoneConfirmed = false;
     int spHighlight = 0;
     int goldPackage = 0;
+    /// Phone alerts that can still reach the player, with the gold package. The server's own highlight is
+    /// `spHighlight`.
+    bool sparkleBonus = false;
     bool backstageOn = false;
     int backstageGame = 0;
     /// When the alert went out; once the backstage overlay has opened, the seconds since then.

@@ -65,6 +65,7 @@ void Connector::drop() {
 }
 
 void Connector::connectorCompleteConnectionWithData(const EngineString& reply) {
+    // A reply to a connector that was dropped, or answered already, must not move the queue twice.
     if (!std::exchange(running_, false))
         return;
     reply_ = reply;

@@ -41,6 +41,7 @@ public:
     bool isRunning() const { return running_; }
 
     /// Both send the whole request. False when it is under way already, or the host cannot send.
+    /// The body is kept whole, so that a retry never sends only the last piece of a long request.
     bool begin();
     bool retry() { return runConnection(); }
     /// Stops waiting: a reply that still comes runs nothing.
@@ -52,7 +53,8 @@ public:
     void connectorFailConnectionWithError(const EngineString& error) override;
 
 protected:
-    /// Handles reply(). False, for a reply that cannot be read, fails the request.
+    /// Handles reply(). False, for a reply that cannot be read, fails the request, so that a garbled
+    /// reply is retried like any other failure instead of leaving the game half-updated.
     virtual bool execute() { return true; }
 
 private:

@@ -24,6 +24,8 @@ void ConnectorManager::forget(int connectorId) {
     waiting_.erase(connectorId);
 }
 
+// A reply takes its connector out of the table: a connector need not live for the whole run, and a second
+// reply to the same id finds nobody waiting.
 Ref<ConnectorDelegate> ConnectorManager::take(int connectorId) {
     const auto entry = waiting_.extract(connectorId);
     return entry ? entry.mapped() : Ref<ConnectorDelegate>();

@@ -65,7 +65,8 @@ private:
     Json current_;
 };
 
-/// A text as it must stand between the quotes of a JSON string.
+/// A text as it must stand between the quotes of a JSON string. Every text a player typed goes through it,
+/// so that a quote in a name or a title cannot change what the request says.
 EngineString jsonEscaped(std::string_view text);
 
 } // namespace vantor

@@ -46,6 +46,7 @@ Date Date::intervalWith(const Date& other) const {
 }
 
 EngineString Date::formatHHmm() const {
+    // The minutes keep their leading zero: a clock that read " 9: 5" would be plainly wrong.
     return format("%2d:%02d", hours, minutes);
 }
 

@@ -23,9 +23,12 @@ void seedRandom(std::uint32_t seed) {
     seeded.seed(std::uint64_t{seed} << 16 | 0x330E);
 }
 
-void seedRandomFromClock() {
-    if (!fixedStrong)
-        seedRandom(static_cast<std::uint32_t>(std::llround(Date::now())));
+void seedRandomFromClock(ClockSeed kind) {
+    if (fixedStrong)
+        return;
+    const double now = Date::now();
+    seedRandom(kind == ClockSeed::singlePrecision ? static_cast<std::uint32_t>(static_cast<float>(now))
+                                                  : static_cast<std::uint32_t>(std::llround(now)));
 }
 
 int nextRandom() {

@@ -7,7 +7,9 @@
 namespace vantor {
 
 void seedRandom(std::uint32_t seed);
-void seedRandomFromClock();
+/// How the clock's seconds become a seed. Through single precision they go in steps of 128 s today.
+enum class ClockSeed { wholeSeconds, singlePrecision };
+void seedRandomFromClock(ClockSeed kind = ClockSeed::wholeSeconds);
 /// The seeded generator's next number, below 2^31.
 int nextRandom();
 /// 0 to bound - 1; 0 when the bound is not positive.

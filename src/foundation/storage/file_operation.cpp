@@ -14,6 +14,8 @@
 namespace vantor {
 namespace {
 
+constexpr const char* unfinishedSuffix = ".new";
+
 std::filesystem::path& directoryInUse() {
     static std::filesystem::path directory = "/data/data/com.vantor.game";
     return directory;
@@ -87,14 +89,23 @@ bool FileOperation::replaceWhole(const std::string& name,
     const std::string path = getFilePath(name);
     if (path.empty())
         return false;
-    const std::string fresh = path + ".new";
-    std::error_code ignored;
-    std::filesystem::remove(fresh, ignored); // half of a copy that a crash interrupted
-    const bool replaced = saveFile(name + ".new") && write(fresh) && flush(fresh) &&
+    const std::string fresh = path + unfinishedSuffix;
+    removeUnfinished(name);
+    const bool replaced = saveFile(name + unfinishedSuffix) && write(fresh) && flush(fresh) &&
                           std::rename(fresh.c_str(), path.c_str()) == 0;
     if (!replaced)
-        std::filesystem::remove(fresh, ignored);
+        removeUnfinished(name);
     return replaced && flush(dataDirectory(), O_RDONLY | O_DIRECTORY);
+}
+
+void FileOperation::removeUnfinished(const std::string& name) {
+    const std::string path = getFilePath(name);
+    std::error_code ignored;
+    if (path.empty())
+        return;
+    std::filesystem::remove(path + unfinishedSuffix, ignored);
+    // A database written there leaves its journal beside it, which SQLite would pair with the next one.
+    std::filesystem::remove(path + unfinishedSuffix + "-journal", ignored);
 }
 
 bool FileOperation::copyWhole(const std::string& from, const std::string& to) {

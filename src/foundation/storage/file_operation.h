@@ -25,6 +25,8 @@ public:
     /// all: a crash on the way leaves the file as it was.
     static bool replaceWhole(const std::string& name,
                              const std::function<bool(const std::string& path)>& write);
+    /// Removes what a `replaceWhole` of the name that was cut short left behind, its journal included.
+    static void removeUnfinished(const std::string& name);
     static bool copyWhole(const std::string& from, const std::string& to);
     /// Renames the file to "<name>.damaged-YYYYMMDD-HHMMSS" with the host's date, or to the first free name
     /// after it, and returns that name. Empty when it could not be renamed.

@@ -16,8 +16,8 @@ enum class Health { missing, sound, damaged };
 
 struct Inspection {
     Health health = Health::missing;
-    /// Not one of its passwords opens with the key, which may then be the damaged file.
-    bool keyOpensNone = false;
+    /// A sound database with passwords of which not one opens with the key: the key is at fault.
+    bool keyFitsNone = false;
 };
 
 bool firstIsOn(const std::vector<Database::Row>& rows) {
@@ -51,6 +51,26 @@ Inspection inspect(const std::string& table, const std::string& key) {
     return {Health::sound};
 }
 
+/// Every row, and the last key handed out, so that a copy that puts them back never reuses a removed key.
+std::vector<Database::Row> contentsOf(const std::string& table) {
+    Database database;
+    if (!database.open(table, false))
+        return {};
+    auto rows = database.query("SELECT pk, userid, password, name, music, sfx FROM logins ORDER BY pk");
+    std::ranges::move(database.query("SELECT name, seq FROM sqlite_sequence ORDER BY name"),
+                      std::back_inserter(rows));
+    return rows;
+}
+
+/// True when the copy could take the list's place this instant and lose nothing of it.
+bool copyMatches(const std::string& table) {
+    const std::string copy = copyOf(table);
+    const std::string keyCopy = copyOf(sealKeyFile);
+    return inspect(copy, keyCopy).health == Health::sound &&
+           (!exists(sealKeyFile) || FileOperation::haveSameBytes(sealKeyFile, keyCopy)) &&
+           contentsOf(copy) == contentsOf(table);
+}
+
 /// SQLite would pair a journal left beside the name with whatever file comes to bear the name next.
 std::string putAsideWithJournal(const std::string& name) {
     const std::string aside = FileOperation::putAside(name);
@@ -69,6 +89,9 @@ Rescue rescue(const Inspection& table) {
     const bool copyIsSound = copied.health == Health::sound;
 
     Rescue rescue{copyIsSound ? Rescue::Outcome::restored : Rescue::Outcome::lost};
+    // A list that is sound but for its key is lost for want of the key, and the player is told so.
+    if (!copyIsSound && table.keyFitsNone)
+        rescue.fault = Rescue::Fault::key;
     if (table.health == Health::damaged)
         rescue.putAside = putAsideWithJournal(tableName);
     // The next change would write its copy over this one.
@@ -78,7 +101,7 @@ Rescue rescue(const Inspection& table) {
             rescue.putAside = aside;
     }
     const bool keyIsOther =
-        copyIsSound ? !FileOperation::haveSameBytes(sealKeyFile, keyCopy) : table.keyOpensNone;
+        copyIsSound ? !FileOperation::haveSameBytes(sealKeyFile, keyCopy) : table.keyFitsNone;
     if (exists(sealKeyFile) && keyIsOther)
         FileOperation::putAside(sealKeyFile);
 
@@ -89,11 +112,23 @@ Rescue rescue(const Inspection& table) {
         FileOperation::copyWhole(copy, tableName);
     if ((copyIsSound && !restored) || !cleared)
         rescue.outcome = Rescue::Outcome::unwritable;
-    writeLog(format("The list of stars was %s: %s", table.health == Health::missing ? "missing" : "damaged",
+    const char* fault = table.health == Health::missing ? "missing"
+                        : table.keyFitsNone             ? "sealed under a key that is missing"
+                                                        : "damaged";
+    writeLog(format("The list of stars was %s: %s", fault,
                     restored                  ? "its last good copy took its place"
                     : rescue.putAside.empty() ? "nothing could be put aside"
                                               : "it is kept as " + rescue.putAside));
     return rescue;
+}
+
+/// The list is sound and its key's copy fits it: only the key comes back, and nothing else is touched.
+Rescue restoreKey() {
+    const bool cleared = !exists(sealKeyFile) || !FileOperation::putAside(sealKeyFile).empty();
+    const bool restored = cleared && FileOperation::copyWhole(copyOf(sealKeyFile), sealKeyFile);
+    writeLog(format("The key of the list of stars was missing or did not fit: %s",
+                    restored ? "its last good copy took its place" : "its copy could not be put back"));
+    return {restored ? Rescue::Outcome::restored : Rescue::Outcome::unwritable, Rescue::Fault::key};
 }
 
 } // namespace
@@ -111,12 +146,24 @@ bool LoginsTable::open(const std::string& name) {
 }
 
 LoginsTable::Rescue LoginsTable::openRescuing() {
+    // Halves of files that a crash interrupted before they were renamed into place: none is needed.
+    for (const std::string& name :
+         {std::string(fileName), std::string(sealKeyFile), copyOf(fileName), copyOf(sealKeyFile)})
+        FileOperation::removeUnfinished(name);
+
     const Inspection table = inspect(fileName, sealKeyFile);
     const bool isFirstLaunch = table.health == Health::missing && !exists(copyOf(fileName));
-    const Rescue found = table.health == Health::sound || isFirstLaunch ? Rescue{} : rescue(table);
+    Rescue found;
+    if (table.keyFitsNone && inspect(fileName, copyOf(sealKeyFile)).health == Health::sound)
+        found = restoreKey();
+    else if (table.health != Health::sound && !isFirstLaunch)
+        found = rescue(table);
     open(fileName);
-    if (!exists(copyOf(fileName)))
+    // Whatever stopped the last run, or spoilt the copy since, the copy is as good as the list from now on.
+    if (found.outcome != Rescue::Outcome::unwritable && !copyMatches(fileName)) {
+        writeLog(format("The copy of %s was missing, damaged or behind it, and is written again", fileName));
         changed(true);
+    }
     return found;
 }
 

@@ -27,14 +27,17 @@ public:
     struct Rescue {
         enum class Outcome {
             sound,
-            /// The table was missing or damaged, and its last good copy took its place.
+            /// The file at fault was missing or damaged, and its last good copy took its place.
             restored,
-            /// The table was damaged and no good copy exists: a fresh one begins.
+            /// The table was damaged, or no key fits it, and no good copy exists: a fresh one begins.
             lost,
             /// The table was damaged or missing, and nothing could be written to put it right.
             unwritable,
         };
+        /// Which file the outcome is told of: the list, or the key that seals its passwords.
+        enum class Fault { list, key };
         Outcome outcome = Outcome::sound;
+        Fault fault = Fault::list;
         /// The name in the data folder of the damaged file; empty when none was put aside.
         std::string putAside;
     };
@@ -43,7 +46,9 @@ public:
     bool open(const std::string& name = fileName);
     /// Opens the table of the data folder. A table that is missing, is not a database, fails SQLite's own
     /// check, or whose passwords the key cannot unseal, is renamed aside, never removed, and its last good
-    /// copy is put in its place.
+    /// copy is put in its place; a key that is missing or fits none of the passwords comes back alone from
+    /// its copy, when that copy fits. Then a copy that is missing, damaged or behind the table is written
+    /// again from it.
     Rescue openRescuing();
 
     std::vector<int> primaryKeys();

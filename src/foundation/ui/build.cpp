@@ -2,12 +2,15 @@
 
 #include "foundation/common.h"
 
+#include <cctype>
+
 namespace vantor {
 namespace {
 
 constexpr float buttonWidth = 190;
 constexpr float captionMargin = 12;
 constexpr const char* plainFace = "arial";
+constexpr const char* helveticaFace = "Helvetica";
 
 const char* fileOf(Font font) {
     switch (font) {
@@ -28,6 +31,32 @@ EngineString text(const std::string& key) {
     return Common::sharedCommon().getLocalisedString(key);
 }
 
+EngineString typeset(const std::string& joined) {
+    constexpr std::string_view noBreak = "\u00a0";
+    constexpr std::string_view marks = "!?;:";
+    const bool french = Common::sharedCommon().language == Language::french;
+    const auto endsAWord = [&](const std::string& before) {
+        return !before.empty() && !before.ends_with(noBreak) &&
+               !std::isspace(static_cast<unsigned char>(before.back())) &&
+               marks.find(before.back()) == std::string_view::npos;
+    };
+    std::string set;
+    for (size_t at = 0; at < joined.size(); ++at) {
+        const char next = joined[at];
+        const bool afterSpace = !set.empty() && (set.back() == ' ' || set.ends_with(noBreak));
+        if (next == ' ' && afterSpace)
+            continue;
+        const bool endsClause = next != ':' || at + 1 == joined.size() ||
+                                std::isspace(static_cast<unsigned char>(joined[at + 1]));
+        if (french && marks.find(next) != std::string_view::npos && endsClause && endsAWord(set))
+            set += noBreak;
+        else if (french && marks.find(next) != std::string_view::npos && endsClause && set.ends_with(' '))
+            set.replace(set.size() - 1, 1, noBreak);
+        set += next;
+    }
+    return set;
+}
+
 Build<BitmapLabel> label(Font font, const std::string& text) {
     return make<BitmapLabel>(fileOf(font), text);
 }
@@ -38,6 +67,10 @@ Build<TrueTypeLabel> plainLabel(const std::string& text, float size) {
 
 Build<TrueTypeLabel> plainLabel(const std::string& text, float size, Size box, TextAlignment alignment) {
     return build(make<TrueTypeLabel>(text, plainFace, size, box, alignment)).colour(colours::black);
+}
+
+Build<TrueTypeLabel> helveticaLabel(const std::string& text, float size, Size box, TextAlignment alignment) {
+    return build(make<TrueTypeLabel>(text, helveticaFace, size, box, alignment)).colour(colours::black);
 }
 
 Build<BitmapLabel> buttonCaption(const std::string& text, Caption caption) {

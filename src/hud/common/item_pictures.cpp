@@ -45,12 +45,14 @@ Build<Sprite> houseItemPicture(const HouseItem& item, bool locked) {
 }
 
 Build<Node> expansionPicture(int size, bool locked) {
-    return group().with(sprite("shop_item_expand.png")
-                            .scale(0.5f)
-                            .anchor(0.5f, 0)
-                            .at(25, 0)
-                            .colour(tint(colours::white, locked)),
-                        label(Font::body, format("%d", size)).scale(0.8f).anchor(0.5f, 0).at(25, -5));
+    return group().with(
+        sprite("shop_item_expand.png")
+            .scale(0.5f)
+            .anchor(0.5f, 0)
+            .at(25, 0)
+            .colour(tint(colours::white, locked)),
+        // Ink on a silhouette would not show: a locked one's size takes the outlined white.
+        label(locked ? Font::title : Font::body, format("%d", size)).scale(0.8f).anchor(0.5f, 0).at(25, -5));
 }
 
 const HouseItemTileset& clothingTileset(int layer) {
@@ -70,12 +72,12 @@ const HouseItemTileset& clothingTileset(int layer) {
 
 Build<Node> clothingPicture(const ClothingItem& item, bool locked, Dummy legs) {
     const HouseItemTileset& sheet = clothingTileset(item.layerId);
-    const auto garment = [&](Point shift) {
+    const auto garment = [&](Point shift, bool silhouette) {
         return frameSprite(format("%s_%d_%d.png", stems[item.layerId], item.plistIndex, sheet.tilesPerItem))
             .anchor(0, 0)
             .scale(sheet.scale)
             .at(sheet.offset + shift)
-            .colour(tint(item.colour, locked));
+            .colour(tint(item.colour, silhouette));
     };
     const auto dummy = [&](const char* picture, float x) {
         return sprite(picture).anchor(0.5f, 0).at(x, 0).colour(tint(colours::white, locked));
@@ -83,14 +85,15 @@ Build<Node> clothingPicture(const ClothingItem& item, bool locked, Dummy legs) {
 
     Build<Node> picture = group();
     if (item.layerId == ClothingLayer::tops)
-        return picture.with(dummy("top_holder.png", 36), garment({}));
+        return picture.with(dummy("top_holder.png", 36), garment({}, locked));
     if (item.layerId != ClothingLayer::bottoms)
-        return picture.with(garment({}));
+        return picture.with(garment({}, locked));
 
     picture.with(dummy("character_leg_holder_bottom.png", legs.legsX));
+    // The leg behind keeps its colour on a locked pair: only the front one is blacked out.
     if (!item.isSkirt)
-        picture.with(garment(secondLegOffset));
-    picture.with(garment({}));
+        picture.with(garment(secondLegOffset, false));
+    picture.with(garment({}, locked));
     if (legs.waistOver)
         picture.with(dummy("character_leg_holder_top.png", 34));
     return picture;

@@ -25,6 +25,14 @@ TagStyle styleOf(PriceTag::Kind kind) {
 
 } // namespace
 
+const char* priceTagPicture(PriceTag::Kind kind) {
+    return styleOf(kind).picture;
+}
+
+Colour priceTagInk(const PriceTag& tag) {
+    return tag.tooDear ? tooDearRed : colours::white;
+}
+
 Build<Sprite> priceTag(const PriceTag& tag, TextAlignment priceAlignment) {
     const TagStyle style = styleOf(tag.kind);
     const float room = captionRight - style.captionLeft;
@@ -32,7 +40,7 @@ Build<Sprite> priceTag(const PriceTag& tag, TextAlignment priceAlignment) {
     return sprite(style.picture)
         .anchor(0, 0)
         .with(plainLabel(tag.caption, tag.textSize)
-                  .colour(tag.tooDear ? tooDearRed : colours::white)
+                  .colour(priceTagInk(tag))
                   .fit(room)
                   .anchor(share, 0.5f)
                   .at(style.captionLeft + share * room, 8.5f));

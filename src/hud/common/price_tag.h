@@ -21,5 +21,9 @@ struct PriceTag {
 
 /// Anchored at its bottom left corner. A price is aligned as asked beside its emblem; words are centred.
 Build<Sprite> priceTag(const PriceTag& tag, TextAlignment priceAlignment);
+/// The tag alone, for a caption placed beside it.
+const char* priceTagPicture(PriceTag::Kind kind);
+/// White, or red for what the star cannot pay.
+Colour priceTagInk(const PriceTag& tag);
 
 } // namespace vantor

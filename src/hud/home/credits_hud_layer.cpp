@@ -6,7 +6,15 @@
 namespace vantor {
 namespace {
 
-constexpr std::array libraries{"SDL2", "Chipmunk2D", "SQLite", "cJSON", "pugixml", "libsodium", "libcurl"};
+// The credits are the same in every language; only the title is translated.
+constexpr std::array column{"Built with", "SDL2",    "Chipmunk2D", "SQLite",
+                            "cJSON",      "pugixml", "libsodium",  "libcurl"};
+constexpr const char* music = "Pictures, music and sounds: Vantor";
+constexpr const char* soundFont = "The music is played on the\nFluidR3 GM sound font";
+constexpr const char* fonts = "Fonts: Dosis and Liberation";
+constexpr const char* server = "Server: libmicrohttpd and GnuTLS";
+/// About 230 points wide in 15-point arial, so that it stands in the middle of its box.
+constexpr const char* footer = "Thank you for playing Vantor, star!";
 
 Build<TrueTypeLabel> line(const std::string& words, Size box) {
     return plainLabel(words, 15, box, TextAlignment::left).anchor(0, 0);
@@ -17,15 +25,14 @@ Build<TrueTypeLabel> line(const std::string& words, Size box) {
 bool CreditsHUDLayer::init() {
     addBackground();
     addTitle(text("Credits_Title"), 304, 0.9f);
-    add(line(text("Credits_Libraries"), {125, 20}).at(40, 220));
-    float y = 220;
-    for (const char* library : libraries)
-        add(line(library, {125, 20}).at(40, y -= 20));
-    add(line(text("Credits_Music"), {290, 20}).at(165, 200));
-    add(line(text("Credits_SoundFont"), {290, 40}).at(165, 160));
-    add(line(text("Credits_Fonts"), {290, 20}).at(165, 140));
-    add(line(text("Credits_Server"), {290, 20}).at(165, 120));
-    add(line(text("Credits_Footer"), {290, 20}).anchor(0.5f, 0).at(270, 25));
+    float y = 240;
+    for (const char* entry : column)
+        add(line(entry, {125, 20}).at(40, y -= 20));
+    add(line(music, {290, 20}).at(165, 200));
+    add(line(soundFont, {290, 40}).at(165, 160));
+    add(line(fonts, {290, 20}).at(165, 140));
+    add(line(server, {290, 20}).at(165, 120));
+    add(line(footer, {290, 20}).anchor(0.5f, 0).at(270, 25));
     addCloseButton({435, 283}, [] {
         core().playSFX(Sfx::click);
         house().hideCreditsHUD();

@@ -15,6 +15,11 @@ PriceTag levelTag(int level) {
     return {Kind::locked, format("%s %d", text("Shop_Level"), level)};
 }
 
+/// The furniture shop says it in English in every language.
+PriceTag furnitureLevelTag(int level) {
+    return {Kind::locked, format("Level %d", level)};
+}
+
 PriceTag costTag(int coins, int dollars, bool tooDear) {
     if (dollars != 0)
         return {Kind::cash, format("%d", dollars), tooDear};
@@ -30,7 +35,7 @@ float coinTextSize(int coins, bool isExpansion) {
 
 PriceTag offerForSale(HouseItem& item, const Player& star, bool isExpansion) {
     if (isAboveLevel(item.level, star.fameLevel))
-        return levelTag(item.level);
+        return isExpansion ? levelTag(item.level) : furnitureLevelTag(item.level);
     item.cannotAfford = star.coins < item.buyCoins || star.dollars < item.buyDollars;
     PriceTag tag = costTag(item.buyCoins, item.buyDollars, item.cannotAfford);
     if (tag.kind == Kind::coins)

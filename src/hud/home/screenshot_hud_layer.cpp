@@ -1,15 +1,9 @@
 #include "hud/home/screenshot_hud_layer.h"
 
 #include "core/app_core_layer.h"
-#include "engine/colour_node.h"
 #include "world/house/house_scene_layer.h"
 
 namespace vantor {
-namespace {
-
-constexpr Colour ink{43, 27, 61};
-
-} // namespace
 
 bool ScreenshotHUDLayer::init() {
     constexpr Caption caption{0.8f, 19};
@@ -28,13 +22,6 @@ bool ScreenshotHUDLayer::init() {
 }
 
 void ScreenshotHUDLayer::displayImage(Sprite* picture) {
-    const Rect box = picture->boundingBox();
-    const auto border = [&](float width, Colour colour) {
-        const Size size{box.width + 2 * width, box.height + 2 * width};
-        add(build(make<ColourNode>(size)).colour(colour).anchor(0.5f, 0.5f).at(240, 160));
-    };
-    border(6.5f, ink);
-    border(5, colours::white);
     add(build(Ref(picture)).at(240, 160));
 }
 

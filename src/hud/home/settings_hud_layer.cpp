@@ -6,7 +6,9 @@
 namespace vantor {
 namespace {
 
+/// The longest address that mail can be sent to; a shorter cap would refuse real addresses.
 constexpr int longestAddress = 254;
+/// An address that long cannot stand in its box, so it is shown shortened.
 constexpr int longestAddressShown = 26;
 
 void explainEmail() {

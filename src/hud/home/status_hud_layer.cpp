@@ -18,7 +18,8 @@ constexpr int coinsPage = 0;
 constexpr int cashPage = 1;
 constexpr int pageForWhatIsOpen = -1;
 
-/// What the screenshot screen has room for.
+/// What the screenshot screen has room for. The window can be any size, so a fixed scale would let the
+/// picture run over the buttons or leave it small: it is scaled to fit this instead.
 constexpr Size screenshotSize{276, 184};
 
 /// A label along a slanted strip, with its line's bottom left corner at `corner`. It is held by the middle of

@@ -47,9 +47,11 @@ bool exceeds(int total, int purse) {
     return total > 0 && total > purse;
 }
 
+/// Red when short. Otherwise the font keeps its own white inside the outline: tinted black, the digits would
+/// be blots.
 void showTotal(Label& label, int total, int purse) {
     label.setText(format("%d", total));
-    label.setColour(exceeds(total, purse) ? colours::red : colours::black);
+    label.setColour(exceeds(total, purse) ? colours::red : colours::white);
 }
 
 void askToConfirm(const char* messageKey, AlertId id) {

@@ -42,6 +42,7 @@ private:
     void beginGrid(WardrobeMenuMode mode, int cellCount);
     Node* addCell(Node* picture, ClothingItem* item = nullptr);
     void addClothingCell(ClothingItem* item);
+    bool isOwned(const ClothingItem& item) const;
     void listTapped(Point point) override;
     void userTouchedItem(ClothingItem* item);
 

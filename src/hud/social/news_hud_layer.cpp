@@ -77,7 +77,7 @@ Build<Node> NewsHUDLayer::row(NewsItem* item) {
     auto row = group().with(
         sprite(iconFor(item->type)).at(20, 53),
         label(Font::small, item->title).fit(allThree ? 210 : 250).anchor(0, 0.5f).at(50, 55),
-        plainLabel(item->message, 13, {300, 50}, TextAlignment::left).anchor(0, 0.5f).at(20, 20));
+        helveticaLabel(item->message, 13, {300, 50}, TextAlignment::left).anchor(0, 0.5f).at(20, 20));
 
     float x = allThree ? 280 : 320;
     for (const auto& [icon, amount] : rewards) {
@@ -153,6 +153,7 @@ void NewsHUDLayer::finished() {
     for (NewsItem* item : items_)
         item->setAsCollected(); // what is left is given up
     deactivate();
+    core().newsRead();
     scheduleOnce(&NewsHUDLayer::carryOnFinished, 0.1f);
 }
 

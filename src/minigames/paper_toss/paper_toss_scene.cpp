@@ -91,7 +91,7 @@ EngineString PaperTossScene::timePlayed() const {
 }
 
 EngineString PaperTossScene::resultToShare() const {
-    return format("%s?", timePlayed());
+    return typeset(format("%s?", timePlayed()));
 }
 
 // Grab, aim and flick

@@ -1,107 +1,142 @@
 #include "server/https/front.h"
 
 #include <arpa/inet.h>
+#include <microhttpd.h>
 #include <netdb.h>
-#include <netinet/tcp.h>
-#include <sys/epoll.h>
-#include <sys/eventfd.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
-#include <csignal>
+#include <cctype>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <utility>
 
 namespace vantor::server {
 namespace {
 
-using namespace std::chrono_literals;
-
-constexpr const char* scriptPattern = R"(/android/api7/(\w{1,40}\.php))";
+constexpr std::string_view scriptPrefix = "/android/api7/";
 constexpr std::string_view cookiePrefix = "vantor_session=";
-constexpr int httpOk = 200;
 
-/// A phone on a poor network still shakes hands in a second or two.
-constexpr FrontClock::duration handshakeLimit = 3s;
-/// Above the three seconds for which the game's own client reuses an idle connection.
-constexpr FrontClock::duration idleLimit = 5s;
-/// From a request's first byte to its last, and for the client to take the reply.
-constexpr FrontClock::duration requestLimit = 5s;
-constexpr std::size_t requestsPerConnection = 100'000;
-/// Workers never wait for a client, and the scripts take turns on the database: a few are enough, and more
-/// would only make a request's place in the line less fair.
-constexpr std::size_t workerCount = 4;
-/// A chunked body takes more bytes than its length.
-constexpr std::size_t requestAllowance = maxHeadBytes + 2 * maxBodyBytes;
-constexpr FrontClock::duration sweepInterval = 100ms;
-/// When the process has no descriptor left, waiting lets some connections end.
-constexpr FrontClock::duration acceptPause = 100ms;
-/// Accepted at a time, so that a crowd at the door does not hold up the connections inside.
-constexpr int acceptsPerTurn = 64;
+/// Between requests, in a handshake or in the middle of a request: above the three seconds for which the
+/// game's own client reuses an idle connection.
+constexpr unsigned int silenceSeconds = 5;
+/// The head of a request, the library's buffers and what it keeps of the headers, for each connection.
+constexpr std::size_t memoryPerConnection = 8 * 1024;
+/// A body a little longer than the scripts take is read to its end, for a reply that the client will wait
+/// for; one longer still is not read at all, and its connection ends.
+constexpr std::size_t mostRead = maxBodyBytes + 16 * 1024;
+/// The library's threads only shake hands and move bytes; the scripts take turns on the database, so a few
+/// workers are enough, and more would only make a request's place in the line less fair.
+constexpr unsigned int networkThreads = 4;
+constexpr std::size_t scriptWorkers = 4;
+constexpr std::size_t passwordWorkers = 2;
+/// Every connection has at most one request in hand, so this bounds nothing but itself.
+constexpr std::size_t scriptsWaitingPerAddress = Front::connectionsPerAddress;
+/// Logins from one address beyond these are told `Failure`, which the game tries again later, rather than
+/// waiting for seconds behind their own. A household behind one router may start together.
+constexpr std::size_t passwordsWaitingPerAddress = 32;
+/// Asked for from one address in a minute: more than a household makes, and few enough that a crowd of new
+/// stars spends little of the password workers' time.
+constexpr std::size_t newStarsPerMinute = 10;
+constexpr std::string_view newStarScript = "createUser.php";
+constexpr std::chrono::milliseconds refusalDelay{1000};
+/// Descriptors kept back for the database, the certificate and the library's own.
+constexpr rlim_t descriptorsKept = 128;
 
-std::string sessionOf(const httplib::Request& request) {
-    std::istringstream cookies(request.get_header_value("Cookie"));
+/// One request, from its head to its reply.
+struct Exchange {
+    std::string address;
+    std::string script;
+    std::string session;
+    std::string body;
+    std::size_t received = 0;
+    std::optional<Reply> reply;
+};
+
+std::string sessionOf(MHD_Connection* connection) {
+    const char* header = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_COOKIE);
+    std::istringstream cookies(header ? header : "");
     for (std::string cookie; std::getline(cookies >> std::ws, cookie, ';');)
         if (cookie.starts_with(cookiePrefix))
             return cookie.substr(cookiePrefix.size());
     return {};
 }
 
-void say(httplib::Response& response, std::string_view text) {
-    // The library would compress a text type, which takes longer than any script.
-    response.set_content(text.data(), text.size(), "application/octet-stream");
+bool sameWord(std::string_view text, std::string_view lowerCase) {
+    return std::ranges::equal(text, lowerCase, [](char a, char b) { return std::tolower(a) == b; });
 }
 
-void answer(GameServer& game, const httplib::Request& request, std::string_view body,
-            httplib::Response& response) {
-    const std::string session = sessionOf(request);
-    const Reply reply = game.handle(request.matches[1].str(), body, session);
-    if (reply.session != session)
-        response.set_header("Set-Cookie", std::string(cookiePrefix) + reply.session + "; Path=/; HttpOnly");
-    say(response, reply.body);
-}
+/// How the headers say that the body comes. The library reads one framing; a head that allows another
+/// reading, which a proxy in between might take, is refused and its connection closed.
+struct Framing {
+    int lengths = 0;
+    int encodings = 0;
+    bool chunkedOnly = true;
+    bool hasNul = false;
 
-/// Reads the body as it is, whatever type the client gave it, and within the limit even when it is chunked.
-std::optional<std::string> readBody(const httplib::Request& request, const httplib::ContentReader& read) {
-    std::string body;
-    const auto append = [&](const char* data, std::size_t size) {
-        body.append(data, size);
-        return body.size() <= maxBodyBytes;
-    };
-    if (request.is_multipart_form_data() || !read(append))
-        return std::nullopt;
-    return body;
-}
-
-void addRoutes(httplib::Server& http, GameServer& game) {
-    http.Get(scriptPattern, [&game](const httplib::Request& request, httplib::Response& response) {
-        answer(game, request, "", response);
-    });
-    http.Post(scriptPattern, [&game](const httplib::Request& request, httplib::Response& response,
-                                     const httplib::ContentReader& read) {
-        if (const auto body = readBody(request, read)) {
-            answer(game, request, *body, response);
-        } else {
-            response.status = httpOk;
-            say(response, failureReply);
+    static MHD_Result note(void* to, MHD_ValueKind, const char* key, std::size_t keySize, const char* value,
+                           std::size_t valueSize) {
+        Framing& framing = *static_cast<Framing*>(to);
+        const std::string_view name(key, keySize);
+        const std::string_view text(value, valueSize);
+        framing.hasNul |=
+            name.find('\0') != std::string_view::npos || text.find('\0') != std::string_view::npos;
+        if (sameWord(name, "content-length"))
+            ++framing.lengths;
+        if (sameWord(name, "transfer-encoding")) {
+            ++framing.encodings;
+            framing.chunkedOnly &= sameWord(text, "chunked");
         }
-    });
-    http.set_error_handler(
-        [](const httplib::Request&, httplib::Response& response) { say(response, failureReply); });
+        return MHD_YES;
+    }
+
+    bool isSound() const { return !hasNul && lengths + encodings <= 1 && chunkedOnly; }
+};
+
+/// The script's file name, such as "login.php", or nothing for any other address.
+std::optional<std::string> scriptOf(std::string_view url) {
+    static const std::regex name(R"(\w{1,40}\.php)");
+    if (!url.starts_with(scriptPrefix))
+        return std::nullopt;
+    std::string script(url.substr(scriptPrefix.size()));
+    if (!std::regex_match(script, name))
+        return std::nullopt;
+    return script;
 }
 
-SSL_CTX* tlsFor(const Endpoint& endpoint) {
-    SSL_CTX* context = SSL_CTX_new(TLS_server_method());
-    if (context && SSL_CTX_set_min_proto_version(context, TLS1_2_VERSION) &&
-        SSL_CTX_use_certificate_chain_file(context, endpoint.certificateFile.c_str()) == 1 &&
-        SSL_CTX_use_PrivateKey_file(context, endpoint.keyFile.c_str(), SSL_FILETYPE_PEM) == 1 &&
-        SSL_CTX_check_private_key(context) == 1) {
-        SSL_CTX_set_options(context, SSL_OP_NO_COMPRESSION | SSL_OP_NO_RENEGOTIATION);
-        // An idle connection keeps no buffers, and a write that must wait may be retried from a copy.
-        SSL_CTX_set_mode(context, SSL_MODE_RELEASE_BUFFERS | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
-        return context;
-    }
-    SSL_CTX_free(context);
-    throw std::runtime_error("cannot use the certificate " + endpoint.certificateFile.string() +
-                             " with the key " + endpoint.keyFile.string());
+std::optional<std::size_t> announcedLength(MHD_Connection* connection) {
+    const char* header =
+        MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_CONTENT_LENGTH);
+    if (!header)
+        return std::nullopt;
+    return std::strtoull(header, nullptr, 10);
+}
+
+MHD_Result say(MHD_Connection* connection, unsigned int status, std::string_view text, bool closes = false,
+               const std::string& cookie = "") {
+    MHD_Response* response =
+        MHD_create_response_from_buffer(text.size(), const_cast<char*>(text.data()), MHD_RESPMEM_MUST_COPY);
+    if (!response)
+        return MHD_NO;
+    MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, "application/octet-stream");
+    if (!cookie.empty())
+        MHD_add_response_header(response, MHD_HTTP_HEADER_SET_COOKIE, cookie.c_str());
+    if (closes)
+        MHD_add_response_header(response, MHD_HTTP_HEADER_CONNECTION, "close");
+    const MHD_Result queued = MHD_queue_response(connection, status, response);
+    MHD_destroy_response(response);
+    return queued;
+}
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 /// A restart may take the port back at once, but a second server may not.
@@ -119,7 +154,7 @@ int listenOn(const Endpoint& endpoint, int& port) {
         return -1;
     int listener = -1;
     for (const addrinfo* each = found; each && listener < 0; each = each->ai_next) {
-        listener = socket(each->ai_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, each->ai_protocol);
+        listener = socket(each->ai_family, SOCK_STREAM | SOCK_CLOEXEC, each->ai_protocol);
         const int on = 1;
         if (listener >= 0 &&
             (setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) != 0 ||
@@ -137,79 +172,149 @@ int listenOn(const Endpoint& endpoint, int& port) {
     return listener;
 }
 
-std::string addressOf(const sockaddr_storage& address) {
+std::string addressOf(const sockaddr* address) {
     std::array<char, INET6_ADDRSTRLEN> text{};
+    if (!address)
+        return {};
     const void* bytes =
-        address.ss_family == AF_INET6
-            ? static_cast<const void*>(&reinterpret_cast<const sockaddr_in6&>(address).sin6_addr)
-            : &reinterpret_cast<const sockaddr_in&>(address).sin_addr;
-    return inet_ntop(address.ss_family, bytes, text.data(), text.size()) ? text.data() : "";
+        address->sa_family == AF_INET6
+            ? static_cast<const void*>(&reinterpret_cast<const sockaddr_in6*>(address)->sin6_addr)
+            : &reinterpret_cast<const sockaddr_in*>(address)->sin_addr;
+    return inet_ntop(address->sa_family, bytes, text.data(), text.size()) ? text.data() : "";
 }
 
-void control(int events, int operation, int socket, std::uint32_t wanted) {
-    epoll_event event{.events = wanted, .data = {.fd = socket}};
-    epoll_ctl(events, operation, socket, &event);
-}
-
-std::uint32_t wantedBy(const Connection& connection) {
-    return connection.wantsToWrite() ? EPOLLOUT : EPOLLIN;
-}
-
-/// A write to a client that has gone must fail, not end the process; threads started meanwhile inherit it.
-class NoBrokenPipes {
-public:
-    NoBrokenPipes() {
-        sigset_t pipe;
-        sigemptyset(&pipe);
-        sigaddset(&pipe, SIGPIPE);
-        pthread_sigmask(SIG_BLOCK, &pipe, &before_);
+/// As many as the system allows this process, which is often far more than it starts with.
+rlim_t raiseDescriptorLimit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0)
+        return 1024;
+    if (limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &limit);
+        getrlimit(RLIMIT_NOFILE, &limit);
     }
-    NoBrokenPipes(const NoBrokenPipes&) = delete;
-    NoBrokenPipes& operator=(const NoBrokenPipes&) = delete;
-    ~NoBrokenPipes() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
-
-private:
-    sigset_t before_{};
-};
+    return limit.rlim_cur;
+}
 
 } // namespace
 
-/// The library's request reading, routing and replies, on a connection that the front hands it.
-class Router : public httplib::Server {
-public:
-    explicit Router(GameServer& game) {
-        set_keep_alive_max_count(requestsPerConnection);
-        set_keep_alive_timeout(std::chrono::duration_cast<std::chrono::seconds>(idleLimit).count());
-        set_payload_max_length(maxBodyBytes);
-        addRoutes(*this, game);
+struct Front::Calls {
+    static MHD_Result admit(void* front, const sockaddr* address, socklen_t) {
+        return static_cast<Front*>(front)->admit(addressOf(address)) ? MHD_YES : MHD_NO;
     }
 
-    /// False when the connection has to close.
-    bool answer(httplib::Stream& stream, bool last) {
-        bool closed = false;
-        return process_request(stream, last, closed, {}) && !closed && !last;
+    static void notify(void* front, MHD_Connection* connection, void**, MHD_ConnectionNotificationCode code) {
+        const MHD_ConnectionInfo* socket =
+            MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+        const MHD_ConnectionInfo* client =
+            MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
+        if (!socket || !client)
+            return;
+        const std::string address = addressOf(client->client_addr);
+        if (code == MHD_CONNECTION_NOTIFY_STARTED)
+            static_cast<Front*>(front)->opened(address, socket->connect_fd);
+        else
+            static_cast<Front*>(front)->closed(address, socket->connect_fd);
+    }
+
+    static void completed(void*, MHD_Connection*, void** exchange, MHD_RequestTerminationCode) {
+        delete static_cast<Exchange*>(std::exchange(*exchange, nullptr));
+    }
+
+    static MHD_Result answer(void* to, MHD_Connection* connection, const char* url, const char* method,
+                             const char*, const char* upload, std::size_t* uploadSize, void** context) {
+        Front& front = *static_cast<Front*>(to);
+        auto* exchange = static_cast<Exchange*>(*context);
+        if (!exchange)
+            return begin(connection, url, method, context);
+        if (*uploadSize > 0) {
+            exchange->received += *uploadSize;
+            if (exchange->received > mostRead)
+                return MHD_NO;
+            if (exchange->received <= maxBodyBytes)
+                exchange->body.append(upload, *uploadSize);
+            *uploadSize = 0;
+            return MHD_YES;
+        }
+        if (exchange->received > maxBodyBytes)
+            return say(connection, MHD_HTTP_OK, failureReply);
+        if (exchange->reply) {
+            const Reply& reply = *exchange->reply;
+            const std::string cookie = reply.session == exchange->session
+                                           ? ""
+                                           : std::string(cookiePrefix) + reply.session + "; Path=/; HttpOnly";
+            return say(connection, MHD_HTTP_OK, reply.body, false, cookie);
+        }
+        const std::lock_guard lock(front.mutex_);
+        if (front.stopping_)
+            return MHD_NO;
+        FairPool& pool = GameServer::hashesPassword(exchange->script) ? *front.passwords_ : *front.scripts_;
+        MHD_suspend_connection(connection);
+        if (!pool.hasRoomFor(exchange->address) ||
+            (exchange->script == newStarScript && !front.mayCreateStar(exchange->address))) {
+            exchange->reply = Reply{.body = std::string(failureReply), .session = exchange->session};
+            front.refusals_->add([connection] { MHD_resume_connection(connection); });
+            return MHD_YES;
+        }
+        pool.add(exchange->address, [&front, connection, exchange] {
+            exchange->reply = front.game_.handle(exchange->script, exchange->body, exchange->session);
+            MHD_resume_connection(connection);
+        });
+        return MHD_YES;
+    }
+
+    /// The head has come: what it asks for, and whether its body is worth reading.
+    static MHD_Result begin(MHD_Connection* connection, const char* url, const char* method, void** context) {
+        const std::string_view verb = method;
+        const std::optional<std::string> script = scriptOf(url);
+        if (verb != MHD_HTTP_METHOD_GET && verb != MHD_HTTP_METHOD_POST)
+            return say(connection, MHD_HTTP_METHOD_NOT_ALLOWED, failureReply, true);
+        if (!script)
+            return say(connection, MHD_HTTP_NOT_FOUND, failureReply, true);
+        Framing framing;
+        MHD_get_connection_values_n(connection, MHD_HEADER_KIND, &Framing::note, &framing);
+        if (!framing.isSound())
+            return say(connection, MHD_HTTP_BAD_REQUEST, failureReply, true);
+        if (announcedLength(connection).value_or(0) > mostRead)
+            return MHD_NO;
+        const MHD_ConnectionInfo* client =
+            MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
+        *context = new Exchange{.address = client ? addressOf(client->client_addr) : "",
+                                .script = *script,
+                                .session = sessionOf(connection),
+                                .body = {},
+                                .received = 0,
+                                .reply = std::nullopt};
+        return MHD_YES;
     }
 };
 
 Front::Front(GameServer& game, const Endpoint& endpoint)
-    : router_(std::make_unique<Router>(game)), tls_(tlsFor(endpoint)) {
-    listener_ = listenOn(endpoint, port_);
-    events_ = epoll_create1(EPOLL_CLOEXEC);
-    wake_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-    if (listener_ < 0 || events_ < 0 || wake_ < 0) {
-        for (const int each : {listener_, events_, wake_})
-            if (each >= 0)
-                close(each);
-        SSL_CTX_free(tls_);
+    : game_(game), certificate_(readFile(endpoint.certificateFile)), key_(readFile(endpoint.keyFile)) {
+    const rlim_t descriptors = raiseDescriptorLimit();
+    capacity_ = descriptors > 2 * descriptorsKept ? descriptors - descriptorsKept : descriptors / 2;
+    const int listener = listenOn(endpoint, port_);
+    if (listener < 0)
         throw std::runtime_error("cannot listen on " + endpoint.address + ", port " +
                                  std::to_string(endpoint.port));
+    scripts_ = std::make_unique<FairPool>(scriptWorkers, scriptsWaitingPerAddress);
+    passwords_ = std::make_unique<FairPool>(passwordWorkers, passwordsWaitingPerAddress);
+    refusals_ = std::make_unique<Delayed>(refusalDelay);
+    daemon_ = MHD_start_daemon(
+        MHD_USE_TLS | MHD_USE_EPOLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME, 0, &Calls::admit, this,
+        &Calls::answer, this, MHD_OPTION_LISTEN_SOCKET, listener, MHD_OPTION_HTTPS_MEM_CERT,
+        certificate_.c_str(), MHD_OPTION_HTTPS_MEM_KEY, key_.c_str(), MHD_OPTION_HTTPS_PRIORITIES,
+        "NORMAL:-VERS-TLS1.0:-VERS-TLS1.1:-VERS-DTLS-ALL", MHD_OPTION_THREAD_POOL_SIZE, networkThreads,
+        MHD_OPTION_CONNECTION_TIMEOUT, silenceSeconds, MHD_OPTION_CONNECTION_MEMORY_LIMIT,
+        memoryPerConnection, MHD_OPTION_PER_IP_CONNECTION_LIMIT,
+        static_cast<unsigned int>(connectionsPerAddress), MHD_OPTION_CONNECTION_LIMIT,
+        static_cast<unsigned int>(capacity_ + descriptorsKept / 2), MHD_OPTION_NOTIFY_CONNECTION,
+        &Calls::notify, this, MHD_OPTION_NOTIFY_COMPLETED, &Calls::completed, this, MHD_OPTION_END);
+    if (!daemon_) {
+        close(listener);
+        throw std::runtime_error("cannot use the certificate " + endpoint.certificateFile.string() +
+                                 " with the key " + endpoint.keyFile.string());
     }
-    control(events_, EPOLL_CTL_ADD, wake_, EPOLLIN);
-    listen(true);
-
-    const NoBrokenPipes noBrokenPipes;
-    workers_ = std::make_unique<httplib::ThreadPool>(workerCount);
-    thread_ = std::thread([this] { loop(); });
 }
 
 Front::~Front() {
@@ -217,173 +322,67 @@ Front::~Front() {
         const std::lock_guard lock(mutex_);
         stopping_ = true;
     }
-    eventfd_write(wake_, 1);
-    thread_.join();
-    workers_->shutdown();
-    waiting_.clear();
-    returned_.clear();
-    for (const int each : {listener_, events_, wake_})
-        close(each);
-    SSL_CTX_free(tls_);
+    // Each request under way gives its connection back to the library as it is answered.
+    scripts_.reset();
+    passwords_.reset();
+    refusals_.reset();
+    MHD_stop_daemon(daemon_);
 }
 
-void Front::loop() {
-    std::array<epoll_event, 256> ready{};
-    FrontClock::time_point nextSweep = FrontClock::now() + sweepInterval;
-    for (;;) {
-        const int count =
-            epoll_wait(events_, ready.data(), static_cast<int>(ready.size()),
-                       std::chrono::duration_cast<std::chrono::milliseconds>(sweepInterval).count());
-        for (int index = 0; index < count; ++index) {
-            const int socket = ready[static_cast<std::size_t>(index)].data.fd;
-            if (socket == listener_) {
-                accept();
-            } else if (socket == wake_) {
-                eventfd_t ignored = 0;
-                eventfd_read(wake_, &ignored);
-                const std::lock_guard lock(mutex_);
-                if (stopping_)
-                    return;
-            } else {
-                progress(socket);
-            }
-        }
-        takeReturned();
-        const FrontClock::time_point now = FrontClock::now();
-        if (!listening_ && now >= acceptAgainAt_)
-            listen(true);
-        if (now >= nextSweep) {
-            closeLate();
-            nextSweep = now + sweepInterval;
-        }
-    }
-}
-
-void Front::listen(bool on) {
-    control(events_, on ? EPOLL_CTL_ADD : EPOLL_CTL_DEL, listener_, EPOLLIN);
-    listening_ = on;
-}
-
-void Front::accept() {
-    for (int turn = 0; turn < acceptsPerTurn; ++turn) {
-        sockaddr_storage address{};
-        socklen_t length = sizeof address;
-        const int socket =
-            accept4(listener_, reinterpret_cast<sockaddr*>(&address), &length, SOCK_NONBLOCK | SOCK_CLOEXEC);
-        if (socket < 0) {
-            if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
-                listen(false);
-                acceptAgainAt_ = FrontClock::now() + acceptPause;
-            }
-            return;
-        }
-        std::string peer = addressOf(address);
-        int& open = perAddress_[peer];
-        if (open >= connectionsPerAddress) {
-            close(socket);
-            continue;
-        }
-        ++open;
-        const int on = 1;
-        setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-        auto connection = std::make_unique<Connection>(tls_, socket, std::move(peer));
-        connection->deadline = FrontClock::now() + handshakeLimit;
-        watch(std::move(connection));
-    }
-}
-
-void Front::watch(std::unique_ptr<Connection> connection) {
-    const int socket = connection->socket();
-    control(events_, EPOLL_CTL_ADD, socket, wantedBy(*connection));
-    waiting_.emplace(socket, std::move(connection));
-}
-
-void Front::progress(int socket) {
-    const auto found = waiting_.find(socket);
-    if (found == waiting_.end())
-        return;
-    Connection& connection = *found->second;
-    const bool wasShakingHands = connection.isShakingHands();
-    const std::uint32_t wanted = wantedBy(connection);
-    switch (connection.advance()) {
-    case Connection::Progress::waiting:
-        if (wasShakingHands && !connection.isShakingHands())
-            connection.deadline = FrontClock::now() + idleLimit;
-        if (!connection.isShakingHands() && connection.hasBegunRequest() && !connection.timingRequest) {
-            connection.timingRequest = true;
-            connection.deadline = FrontClock::now() + requestLimit;
-        }
-        if (wantedBy(connection) != wanted)
-            control(events_, EPOLL_CTL_MOD, socket, wantedBy(connection));
-        return;
-    case Connection::Progress::ready: {
-        std::unique_ptr<Connection> owned = std::move(found->second);
-        waiting_.erase(found);
-        control(events_, EPOLL_CTL_DEL, socket, 0);
-        // The pool takes copyable work only; the worker owns the connection again at once.
-        workers_->enqueue([this, raw = owned.release()] { answer(std::unique_ptr<Connection>(raw)); });
-        return;
-    }
-    case Connection::Progress::finished: forget(socket); return;
-    }
-}
-
-void Front::forget(int socket) {
-    const auto found = waiting_.find(socket);
-    control(events_, EPOLL_CTL_DEL, socket, 0);
-    let(std::move(found->second));
-    waiting_.erase(found);
-}
-
-void Front::let(std::unique_ptr<Connection> connection) {
-    const auto counted = perAddress_.find(connection->peer());
-    if (--counted->second == 0)
-        perAddress_.erase(counted);
-}
-
-void Front::closeLate() {
-    const FrontClock::time_point now = FrontClock::now();
-    std::vector<int> late;
-    for (const auto& [socket, connection] : waiting_)
-        if (connection->deadline <= now)
-            late.push_back(socket);
-    for (const int socket : late)
-        forget(socket);
-}
-
-void Front::takeReturned() {
-    std::vector<std::pair<std::unique_ptr<Connection>, bool>> returned;
-    {
-        const std::lock_guard lock(mutex_);
-        returned.swap(returned_);
-    }
-    for (auto& [connection, goesOn] : returned) {
-        if (!goesOn && !connection->wantsToWrite()) {
-            let(std::move(connection));
-            continue;
-        }
-        connection->closesAfterReply = !goesOn;
-        connection->deadline = FrontClock::now() + (connection->wantsToWrite() ? requestLimit : idleLimit);
-        connection->timingRequest = false;
-        const int socket = connection->socket();
-        watch(std::move(connection));
-        // The next request may have come with the last one.
-        progress(socket);
-    }
-}
-
-void Front::answer(std::unique_ptr<Connection> connection) {
-    ConnectionStream stream(*connection, requestAllowance);
-    const bool last = ++connection->requestsAnswered >= requestsPerConnection;
-    const bool goesOn = router_->answer(stream, last) && !stream.failed();
+bool Front::admit(const std::string& address) {
     const std::lock_guard lock(mutex_);
-    if (stopping_) {
-        // Closed here, since the loop has stopped.
-        const std::unique_ptr<Connection> closing = std::move(connection);
-        return;
+    if (openCount_ < capacity_)
+        return true;
+    const auto most = std::ranges::max_element(
+        open_, [](const auto& a, const auto& b) { return a.second.size() < b.second.size(); });
+    const auto own = open_.find(address);
+    if (most == open_.end() || (own != open_.end() && own->second.size() >= most->second.size())) {
+        std::cerr << "game server: out of descriptors, turned away a connection from " << address << '\n';
+        return false;
     }
-    returned_.emplace_back(std::move(connection), goesOn);
-    eventfd_write(wake_, 1);
+    // The library notices and closes it on its own thread.
+    shutdown(most->second.front(), SHUT_RDWR);
+    std::cerr << "game server: out of descriptors, closed a connection from " << most->first
+              << " to let one from " << address << " in\n";
+    most->second.pop_front();
+    --openCount_;
+    if (most->second.empty())
+        open_.erase(most);
+    return true;
+}
+
+bool Front::mayCreateStar(const std::string& address) {
+    const auto now = std::chrono::steady_clock::now();
+    std::deque<std::chrono::steady_clock::time_point>& asked = newStars_[address];
+    while (!asked.empty() && now - asked.front() > std::chrono::minutes(1))
+        asked.pop_front();
+    if (asked.size() >= newStarsPerMinute)
+        return false;
+    asked.push_back(now);
+    // An address that has not asked for a minute is forgotten, so that the map stays small.
+    std::erase_if(newStars_, [&](const auto& each) {
+        return !each.second.empty() && now - each.second.back() > std::chrono::minutes(1);
+    });
+    return true;
+}
+
+void Front::opened(const std::string& address, int socket) {
+    const std::lock_guard lock(mutex_);
+    open_[address].push_back(socket);
+    ++openCount_;
+}
+
+void Front::closed(const std::string& address, int socket) {
+    const std::lock_guard lock(mutex_);
+    const auto found = open_.find(address);
+    if (found == open_.end())
+        return;
+    if (const auto held = std::ranges::find(found->second, socket); held != found->second.end()) {
+        found->second.erase(held);
+        --openCount_;
+    }
+    if (found->second.empty())
+        open_.erase(found);
 }
 
 } // namespace vantor::server

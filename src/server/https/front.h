@@ -1,24 +1,24 @@
 // The HTTPS front: it turns an address into a script's name and a cookie into a session, and no more.
 #pragma once
 
-#include "server/https/connection.h"
+#include "server/https/delayed.h"
+#include "server/https/fair_pool.h"
 #include "server/service.h"
 
+#include <chrono>
+#include <deque>
 #include <map>
+#include <memory>
 #include <mutex>
-#include <thread>
-#include <vector>
 
-namespace httplib {
-class ThreadPool;
-}
+struct MHD_Daemon;
+struct MHD_Connection;
 
 namespace vantor::server {
 
-class Router;
-
-/// One loop holds every connection while it shakes hands or waits for its next request, so a connection
-/// that says nothing costs no thread; a worker takes a connection only for a request that has come whole.
+/// The library holds the connections, shakes hands, reads requests and sends replies on a few threads of
+/// its own, none of which ever runs a script: a request that has come whole waits for a worker while its
+/// connection rests, so a connection that says nothing costs no thread and a slow script keeps nobody else.
 class Front {
 public:
     /// Listens from construction to destruction. Throws when it cannot.
@@ -33,39 +33,40 @@ public:
     /// How many connections one address may have open at once; the next ones are closed as they come.
     static constexpr int connectionsPerAddress = 64;
 
+    /// Where the callbacks that the library calls on its threads come in; not for anyone else.
+    struct Calls;
+
 private:
-    void loop();
-    void accept();
-    void listen(bool on);
-    void watch(std::unique_ptr<Connection> connection);
-    void progress(int socket);
-    void forget(int socket);
-    void let(std::unique_ptr<Connection> connection);
-    void closeLate();
-    void takeReturned();
-    /// On a worker.
-    void answer(std::unique_ptr<Connection> connection);
+    /// Whether a connection from the address may come in. When the process is out of descriptors, one of
+    /// the address that holds the most makes room, unless that is this one.
+    bool admit(const std::string& address);
+    void opened(const std::string& address, int socket);
+    void closed(const std::string& address, int socket);
+    /// Under the lock.
+    bool mayCreateStar(const std::string& address);
 
-    std::unique_ptr<Router> router_;
-    SSL_CTX* tls_ = nullptr;
-    int listener_ = -1;
+    GameServer& game_;
+    std::string certificate_;
+    std::string key_;
     int port_ = 0;
-    int events_ = -1;
-    int wake_ = -1;
-
-    // The loop's own.
-    std::map<int, std::unique_ptr<Connection>> waiting_;
-    std::map<std::string, int> perAddress_;
-    bool listening_ = false;
-    FrontClock::time_point acceptAgainAt_{};
+    std::size_t capacity_ = 0;
 
     std::mutex mutex_;
-    /// Back from the workers, each with whether it can carry another request.
-    std::vector<std::pair<std::unique_ptr<Connection>, bool>> returned_;
+    /// Each address's open connections, oldest first.
+    std::map<std::string, std::deque<int>> open_;
+    std::size_t openCount_ = 0;
+    /// When each address last asked for new stars, within the last minute.
+    std::map<std::string, std::deque<std::chrono::steady_clock::time_point>> newStars_;
     bool stopping_ = false;
 
-    std::unique_ptr<httplib::ThreadPool> workers_;
-    std::thread thread_;
+    /// Hashing a password takes tens of milliseconds: it has workers of its own, so that a crowd of new
+    /// stars waits for them and not for the others.
+    std::unique_ptr<FairPool> scripts_;
+    std::unique_ptr<FairPool> passwords_;
+    /// A refusal to a crowd goes out a second late, so that a client that asks again at once cannot keep
+    /// the library's threads from everyone else.
+    std::unique_ptr<Delayed> refusals_;
+    MHD_Daemon* daemon_ = nullptr;
 };
 
 } // namespace vantor::server

@@ -195,9 +195,10 @@ MoveResult HouseGrid::move(HouseItem* item, Tile to) {
         return isUp ? MoveResult::movedDown : MoveResult::moved;
     }
     logLine("Upper item blank");
+    if (at(to, lower)->isTableLike)
+        logLine("Lower item is a table");
     if (!isFreeTable(to) || !(isUp || item->isUppable))
         return MoveResult::refused;
-    logLine("Lower item is a table");
     shift(item, {to, upper});
     return isUp ? MoveResult::moved : MoveResult::movedUp;
 }
@@ -225,9 +226,10 @@ void HouseGrid::buildRing(int line) {
 
 void HouseGrid::furnishAsNew() {
     logLine("Making new house of size %d", size_);
-    for (int line = firstInside; line <= lastInside(); ++line) {
+    for (int line = 0; line < Tile::gridSize; ++line) {
         logLine("Create floor item line  %d", line);
-        buildRing(line);
+        if (line >= firstInside && line <= lastInside())
+            buildRing(line);
     }
     logLine("Done creating floor");
     put(HouseItem::withPlistIndex(cardboardBox, HouseLayer::tableLike), {{7, 5}, lower});

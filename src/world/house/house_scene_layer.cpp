@@ -92,6 +92,7 @@ void HouseSceneLayer::clearHouse() {
 }
 
 void HouseSceneLayer::requestsDropped() {
+    giveUpArrivingVisit();
     visitsAsked_.clear();
     if (!std::exchange(practiceStarts_, {}).empty())
         leaveChooser();
@@ -106,6 +107,8 @@ void HouseSceneLayer::requestsDropped() {
 // The back key
 
 void HouseSceneLayer::keyBackClicked() {
+    logLine("#HOUSE_SCENE_LAYER: key back clicked. map draggable %d, map active %d, tick running %d",
+            tileMapLayer->isDraggable(), tileMapLayer->isActive(), engineStarted_);
     backButtonPressed();
 }
 
@@ -134,9 +137,7 @@ void HouseSceneLayer::backButtonPressed() {
     }
     if (hadPopUp)
         return;
-    // The tutorial has no way back to the shop once the microphone is chosen.
-    if (isItemWorkUnderWay() && tutorialStage_ != TutorialStage::placeMicrophone)
-        return abandonItemWork();
+    // An item's menu or a placement is no screen: it stays as it is, under the question.
     logLine("#HOUSE_SCENE_LAYER: nothing to hide!");
     question("Quit_House_Title", text("Quit_House_Message"), AlertId::quitHouse, &core(), Answers::cancelOk);
 }

@@ -388,13 +388,17 @@ private:
     bool setInteractionLoadedData(const EngineString& reply);
     bool getAllInteractionsLoadedData(const EngineString& reply);
     void leaveChooser();
-    void notifyOfPractices() const;
+    int practicesUnderWay() const;
+    void notifyOfPractices();
     void doBoostItem();
     void engineUpdate();
 
     // modes.cpp, studio.cpp
-    void enterMode(HouseMode mode, HouseGrid grid);
+    void enterMode(HouseMode mode, HouseGrid grid, Beneath screens = Beneath::closes);
     void leaveMode();
+    /// A visit whose house has not come yet ends, when the screen that waits for it goes or the request is
+    /// lost.
+    void giveUpArrivingVisit();
     Panel* installModeDock(PanelSlot dock);
     bool visitedRoomLoadedData(const EngineString& reply);
     void readyToVisitFriend(Player* star, HouseGrid rooms);
@@ -455,6 +459,7 @@ private:
     // What waits for the server's, in the order asked. A visit that was called off is null.
     std::deque<PracticeStart> practiceStarts_;
     std::deque<Ref<Player>> visitsAsked_;
+    bool isVisitArriving_ = false;
 
     /// Back to front.
     std::vector<OpenScreen> screens_;
@@ -471,6 +476,8 @@ private:
     int tutorialStage_ = -1;
     bool engineStarted_ = false;
     int engineTicks_ = 0;
+    /// What the last practice notification said.
+    int practicesTold_ = 0;
     BackKeyGuard backKey_;
 };
 

@@ -24,9 +24,10 @@ const char* analyticsEventOf(HouseMode mode) {
 
 // What the modes share
 
-void HouseSceneLayer::enterMode(HouseMode mode, HouseGrid grid) {
+void HouseSceneLayer::enterMode(HouseMode mode, HouseGrid grid, Beneath screens) {
     abandonItemWork();
-    closeScreens(Sweep::everything);
+    if (screens == Beneath::closes)
+        closeScreens(Sweep::everything);
     leaveMode();
     FlurryService::sharedInstance().logTimedEvent(analyticsEventOf(mode));
 
@@ -48,6 +49,7 @@ void HouseSceneLayer::enterMode(HouseMode mode, HouseGrid grid) {
 void HouseSceneLayer::leaveMode() {
     if (mode_ == HouseMode::home)
         return;
+    isVisitArriving_ = false;
     closeScreens(Sweep::everything);
     const HouseMode left = std::exchange(mode_, HouseMode::home);
     if (left == HouseMode::home) // a screen has ended the mode as it closed
@@ -96,15 +98,29 @@ Panel* HouseSceneLayer::installModeDock(PanelSlot dock) {
     return panel;
 }
 
-// Visits. One begins only when the friend's house has arrived, so giving up on it leaves nothing to undo.
+// Visits. One begins at once, over a blank map, with the star dressed as the friend; the friend's house fills
+// the map when it arrives, and the friends screen waits over it until then.
 
 void HouseSceneLayer::visitFriend(Player* star) {
     if (mode_ != HouseMode::home)
         return;
-    std::ranges::fill(visitsAsked_, nullptr);
+    enterMode(HouseMode::visit, HouseGrid(star->houseSize), Beneath::stays);
+    isVisitArriving_ = true;
+    visitedPlayer = star;
+    core().setFameBarBoundariesForPlayer(*star);
+    tileMapLayer->avatar->getChoicesFromPlayer(*star);
+    tileMapLayer->resetViewpoint();
     visitsAsked_.emplace_back(star);
     core().request("getRoomItems.php", objectWith("user_id", star->userId), this,
                    &HouseSceneLayer::visitedRoomLoadedData);
+}
+
+void HouseSceneLayer::giveUpArrivingVisit() {
+    std::ranges::fill(visitsAsked_, nullptr);
+    if (!isVisitArriving_)
+        return;
+    hideLoading();
+    leaveMode();
 }
 
 bool HouseSceneLayer::visitedRoomLoadedData(const EngineString& reply) {
@@ -115,7 +131,7 @@ bool HouseSceneLayer::visitedRoomLoadedData(const EngineString& reply) {
         return true;
     const Ref<Player> star = visitsAsked_.front();
     visitsAsked_.pop_front();
-    if (star && mode_ == HouseMode::home) {
+    if (star && isVisitArriving_ && star == visitedPlayer) {
         HouseGrid rooms(star->houseSize);
         readRoomItems(list, rooms);
         readyToVisitFriend(star, std::move(rooms));
@@ -124,14 +140,14 @@ bool HouseSceneLayer::visitedRoomLoadedData(const EngineString& reply) {
 }
 
 void HouseSceneLayer::readyToVisitFriend(Player* star, HouseGrid rooms) {
+    isVisitArriving_ = false;
     hideLoading();
-    enterMode(HouseMode::visit, std::move(rooms));
-    visitedPlayer = star;
-    core().setFameBarBoundariesForPlayer(*star);
+    closeScreens(Sweep::everything);
+    awayGrid_ = std::move(rooms);
+    tileMapLayer->drawAllBlank();
+    tileMapLayer->drawAllItems();
     visitUpdateStatusHUDForPlayer(*star);
     statusHUD->setForVisiting();
-    tileMapLayer->resetViewpoint();
-    tileMapLayer->avatar->getChoicesFromPlayer(*star);
     positionAvatarAtBlankTile(false);
     schedule(&HouseSceneLayer::randomMoveFriend, friendWalkSeconds);
     openVisitDock();

@@ -6,7 +6,6 @@
 #include "hud/home/status_hud_layer.h"
 #include "hud/home/tutorial_hud_layer.h"
 #include "world/house/house_scene_layer.h"
-#include "world/house/tutorial_stage.h"
 #include "world/map/tile_map_layer.h"
 
 #include <algorithm>
@@ -134,12 +133,9 @@ void HouseSceneLayer::activateHUDLevel1() {
 }
 
 void HouseSceneLayer::deactivateHUDLevel1AndHide(bool hide) {
-    if (hide) {
-        if (tutorialStage_ != TutorialStage::placeMicrophone)
-            abandonItemWork();
-        if (closeScreens(Sweep::sparingGames))
-            hideLoading();
-    }
+    // An item's menu or a placement stays as it is, for the player to finish on the way back.
+    if (hide && closeScreens(Sweep::sparingGames))
+        hideLoading();
     std::ranges::for_each(screens_, cover);
     deactivateHUDLevel0();
 }
@@ -154,7 +150,8 @@ Panel* HouseSceneLayer::pushScreen(ScreenId id, PanelSlot slot) {
     Panel* panel = slot.panel;
     if (slot.setMember) {
         slot.setMember(panel);
-        addChild(panel, HouseZ::screens);
+        if (!panel->parent())
+            addChild(panel, HouseZ::screens);
     }
     screens_.push_back({id, std::move(slot)});
     activateHUDLevel1();
@@ -176,7 +173,7 @@ void HouseSceneLayer::dropScreen(ScreenId id) {
     screens_.erase(found);
     slot.release();
     if (id == ScreenId::friends)
-        std::ranges::fill(visitsAsked_, nullptr);
+        giveUpArrivingVisit();
 }
 
 /// Closes them front to back, each by its own operation, and activates nothing. False when none was open.
@@ -245,10 +242,13 @@ void HouseSceneLayer::presentPopUp(std::optional<PopUpId> id) {
     if (const auto before = std::exchange(shownPopUp_, id); before != id) {
         if (before) {
             popUps_.oldest(*before)->deactivate();
-            popUps_.oldest(*before)->removeFromParent(false);
+            // The jam reward is only put out of use: it stays on the screen until it is answered.
+            if (*before != PopUpId::jam || id)
+                popUps_.oldest(*before)->removeFromParent(false);
         }
         if (id) {
-            addChild(popUps_.oldest(*id), HouseZ::popUps);
+            if (!popUps_.oldest(*id)->parent())
+                addChild(popUps_.oldest(*id), HouseZ::popUps);
             popUps_.oldest(*id)->activate();
         }
     }

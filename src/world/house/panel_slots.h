@@ -92,7 +92,12 @@ struct HouseZ {
 struct PanelSlot {
     template <class T>
     static PanelSlot filling(Ref<T>& member) {
-        return {create<T>(), [&member](Panel* panel) { member = static_cast<T*>(panel); }};
+        return holding(member, create<T>());
+    }
+    /// For a panel already made.
+    template <class T>
+    static PanelSlot holding(Ref<T>& member, Ref<T> panel) {
+        return {std::move(panel), [&member](Panel* held) { member = static_cast<T*>(held); }};
     }
 
     /// Deactivates the panel. One that fills a member also leaves the screen, and that member.

@@ -79,9 +79,15 @@ void HouseSceneLayer::showSettingsHUD() {
     logLine("show settings hud: 1");
     makeRoomForScreen(ScreenId::settings, Beneath::closes);
     logLine("show settings hud: 2");
-    PanelSlot slot = PanelSlot::filling(settingsHUD);
+    const Ref<SettingsHUDLayer> panel = make<SettingsHUDLayer>();
+    logLine("show settings hud: 3");
+    panel->init();
+    logLine("show settings hud: 4");
+    settingsHUD = panel;
     logLine("show settings hud: 5");
-    pushScreen(ScreenId::settings, std::move(slot));
+    addChild(panel, HouseZ::screens);
+    logLine("show settings hud: 6");
+    pushScreen(ScreenId::settings, PanelSlot::holding(settingsHUD, panel));
     logLine("show settings hud: 7");
     settingsHUD->setupWithOptions();
     logLine("show settings hud: 8");

@@ -12,7 +12,8 @@ void HouseSceneLayer::showNewsHUD() {
 
 void HouseSceneLayer::hideNewsHUD() {
     closeScreen(ScreenId::news);
-    // A reward that the player has neither taken nor given up comes back with the next news.
+    // A reward that the player has neither taken nor given up comes back with the next news: the back key and
+    // the background close the list without asking, and must not cost the player what it still owed.
     std::erase_if(core().news, [](const NewsItem* item) { return !item->isOwed(); });
     core().newsRead();
 }

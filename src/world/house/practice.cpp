@@ -94,11 +94,23 @@ void HouseSceneLayer::interactionCompleted() {
     notifyOfPractices();
 }
 
-void HouseSceneLayer::notifyOfPractices() const {
-    const auto running =
-        std::ranges::count_if(placedItems(), [](const HouseItem* item) -> bool { return item->interaction; });
+int HouseSceneLayer::practicesUnderWay() const {
+    const double now = core().getServerNowTime();
+    return static_cast<int>(std::ranges::count_if(placedItems(), [now](const HouseItem* item) {
+        const Interaction* practice = item->interaction.get();
+        return practice && practice->status == InteractionStatus::running &&
+               practice->startTime + practice->duration > now;
+    }));
+}
+
+// The phone hears whenever the number of practices under way changes: one starts, is cancelled, boosted or
+// sold, or its time is up. Collecting one that is done changes nothing, and says nothing.
+void HouseSceneLayer::notifyOfPractices() {
+    const int underWay = practicesUnderWay();
+    if (std::exchange(practicesTold_, underWay) == underWay)
+        return;
     NotificationService::sharedInstance().sendNotification(
-        text("Notification_Title"), format("%s %d", text("Notification_Text"), static_cast<int>(running)));
+        text("Notification_Title"), format("%s %d", text("Notification_Text"), underWay));
 }
 
 // Boosting. The dollars are taken when the practice is collected.
@@ -126,14 +138,15 @@ void HouseSceneLayer::doBoostItem() {
     // The tick starts over, and the wait for the next rubbish with it; a tick stopped for a reason stays so.
     const bool wasTicking = engineStarted_;
     stopEngine();
+    core().playSFX(Sfx::fanfare);
     Interaction* practice = ownGrid_.holds(item) ? item->interaction.get() : nullptr;
     // One that finished by itself while the question was up costs nothing.
     if (practice && practice->status == InteractionStatus::running &&
         core().player->dollars >= boostCost(practice->duration)) {
-        core().playSFX(Sfx::fanfare);
         practice->boostCost = boostCost(practice->duration);
         logLine("#DBG_HOUSE do boost dollars is %d", practice->boostCost);
         item->boostPractise();
+        notifyOfPractices();
         completeTutorialStage(TutorialStage::boost);
     }
     if (wasTicking)
@@ -169,6 +182,7 @@ void HouseSceneLayer::engineUpdate() {
         item->checkTimeLeftUsingNowTime(now);
         tileMapLayer->updateInteractionDisplayForItem(item, item->tilePosition, engineTicks_);
     }
+    notifyOfPractices();
 }
 
 } // namespace vantor

@@ -49,11 +49,13 @@ void TileMapLayer::updateInteractionDisplayForItem(HouseItem* item, Tile tile, i
         return;
     if (tutorialHoldsPractice(house().tutorialStage()))
         status = InteractionStatus::running;
-    if (practiceLabel_ && item == selectedItem_)
+    // The bar is written once a second, with the notes; a practice that has ended rebuilds the menu at once.
+    const bool isNoteTick = tick % ticksPerNote == 0;
+    if (practiceLabel_ && item == selectedItem_ && (isNoteTick || status != InteractionStatus::running))
         updatePracticeBar();
 
     if (status == InteractionStatus::running) {
-        if (tick % ticksPerNote == 0)
+        if (isNoteTick)
             addFloatingNote(tile);
     } else if (isIdle) {
         if (status == InteractionStatus::finished)

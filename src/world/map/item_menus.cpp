@@ -148,9 +148,9 @@ void TileMapLayer::makeItemMenu() {
     addMenuButton("tick", onPress(&TileMapLayer::itemCloseButtonPressed));
 
     if (isPractising(*selectedItem_)) {
+        // Empty until the tick writes it.
         practiceLabel_ = label(Font::body, "").scale(0.5f).fit(172).anchor(0.5f, 0).at(90, -3);
         menu_->add(button("interaction_practice_background.png", {}).at(0, 33).with(practiceLabel_));
-        updatePracticeBar();
     }
     positionMenu();
 }

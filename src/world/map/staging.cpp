@@ -56,8 +56,7 @@ void TileMapLayer::removeBackdrops() {
 // The studio
 
 void TileMapLayer::setForStudio() {
-    setBackdrops("studio_background_back.png",
-                 sprite("studio_background_front.png").at(398, 159).depth(depth::backdrop));
+    setBackdrops("studio_background_back.png", sprite("studio_background_front.png").at(398, 159).z(1000));
     backgroundSprite_->setPicture("background_studio.png");
     backgroundSprite_->setScale(panoramaScale);
 }

@@ -20,10 +20,19 @@ constexpr float glideRate = 0.25f;
 
 bool TileMapLayer::init() {
     logLine("Init Tilemap Start");
+    logLine("Create void node");
+    parallaxNode_ = add(make<ParallaxNode>());
+    logLine("Set specs");
+    backgroundSprite_ = make<Sprite>();
+    backgroundSprite_->setOpaque(true);
+    showCity();
+    parallaxNode_->addParallaxChild(backgroundSprite_, 0, {0.2f, 0.2f}, {185, 130});
+
     logLine("Load tilemap file");
     tiledMap_ = create<TiledMap>("Vantor7.tmx");
     if (!tiledMap_)
         return false;
+    parallaxNode_->addParallaxChild(tiledMap_, 0, {1, 1}, {-480, -320});
     logLine("Set specs wave 2");
     logLine("Low spec");
     tiledMap_->layer(HouseLayer::floors)->setFlatDepth(depth::floors);
@@ -35,21 +44,11 @@ bool TileMapLayer::init() {
     logLine("Remove object in tiled application");
     drawAllBlank(); // the file marks each layer with one tile
 
-    backgroundSprite_ = make<Sprite>();
-    backgroundSprite_->setOpaque(true);
-    showCity();
-
-    logLine("Create void node");
-    parallaxNode_ = add(make<ParallaxNode>());
-    logLine("Set specs");
-    parallaxNode_->addParallaxChild(backgroundSprite_, 0, {0.2f, 0.2f}, {185, 130});
-    parallaxNode_->addParallaxChild(tiledMap_, 0, {1, 1}, {-480, -320});
-    logLine("Reset viewpoint");
-    resetViewpoint();
-
     logLine("Set player's avatar");
     avatar = create<AvatarAnimSprite>();
     logLine("Init Data arrays");
+    logLine("Reset viewpoint");
+    resetViewpoint();
     setTakesTouches(true);
     logLine("Init Tilemap end");
     return true;
@@ -79,7 +78,8 @@ void TileMapLayer::deactivate() {
 
 void TileMapLayer::setTakesTouches(bool takes) {
     active_ = takes;
-    for (Layer* layer : std::initializer_list<Layer*>{this, menu_, backstageArrow_}) {
+    setTouchEnabled(true); // touchBegan asks isDraggable
+    for (Layer* layer : std::initializer_list<Layer*>{menu_, backstageArrow_}) {
         if (layer)
             layer->setTouchEnabled(takes);
     }
@@ -111,7 +111,12 @@ void TileMapLayer::setViewpoint(Point position) {
 void TileMapLayer::bringIntoView(const Rect& mapArea) {
     const Rect area = tiledMap_->nodeToWorld().apply(mapArea);
     const bool meetsAssistant = house().isInTutorial() || area.x < assistantWidth;
-    glideTarget_ = camera_.positionShowing(area, meetsAssistant ? lowView : openView);
+    const Rect frame = meetsAssistant ? lowView : openView;
+    // The camera stays where the player put it, unless the area would otherwise stand off the screen, or
+    // under the status bar or the assistant's button, where no finger reaches it.
+    if (frame.contains({area.x, area.y}) && frame.contains({area.x + area.width, area.y + area.height}))
+        return;
+    glideTarget_ = camera_.positionShowing(area, frame);
     schedule(&TileMapLayer::glideCamera);
 }
 

@@ -26,6 +26,7 @@ public:
     void activate();
     void deactivate();
     bool isActive() const { return active_; }
+    bool isDraggable() const;
     const MapCamera& camera() const { return camera_; }
     void resetViewpoint();
     Point screenPointToMapPoint(Point screen) const;
@@ -109,7 +110,6 @@ private:
     /// A single finger that is down.
     struct Press {
         int touchId = 0;
-        Point start;
         bool isDrag = false;
     };
     struct BubbleKind;

@@ -45,22 +45,28 @@ bool TileMapLayer::isCoveredAt(Point screen) const {
                                [screen](const Node* panel) { return covers(*panel, screen); });
 }
 
+/// The map follows a finger while it answers, and while the shop's tray is out, so that the room can be
+/// looked over for a place.
+bool TileMapLayer::isDraggable() const {
+    return active_ || house().inHUDShop();
+}
+
 bool TileMapLayer::touchBegan(const Touch& touch) {
-    if (isCoveredAt(touch.location))
+    if (!isDraggable() || isCoveredAt(touch.location))
         return false;
     unschedule(&TileMapLayer::glideCamera);
     if (press_ && press_->touchId != touch.id)
         press_.reset(); // a second finger: neither is a tap or a drag
     else
-        press_ = Press{.touchId = touch.id, .start = touch.location};
+        press_ = Press{.touchId = touch.id};
     return true;
 }
 
 void TileMapLayer::touchMoved(const Touch& touch) {
     logLine("#DBG_TML: touch moved, activated? %d ", active_);
-    if (!press_ || press_->touchId != touch.id || house().isBackstage())
+    if (!press_ || press_->touchId != touch.id || !isDraggable() || house().isBackstage())
         return;
-    const Point way = touch.location - (press_->isDrag ? touch.previousLocation : press_->start);
+    const Point way = touch.location - touch.previousLocation;
     if (!press_->isDrag && way.length() < dragThreshold())
         return;
     press_->isDrag = true;
@@ -69,7 +75,7 @@ void TileMapLayer::touchMoved(const Touch& touch) {
 
 void TileMapLayer::touchEnded(const Touch& touch) {
     const auto press = std::exchange(press_, {});
-    if (press && press->touchId == touch.id && !press->isDrag)
+    if (press && press->touchId == touch.id && !press->isDrag && active_)
         tap(screenPointToMapPoint(touch.location));
 }
 

@@ -154,27 +154,18 @@ void MenuSceneLayer::makeChoosePlayerMenu(const ObjectArray<Player>& logins) {
             .at(240, 70));
     addParentsButton();
 
-    const EngineString caption =
-        isEditing_ ? inPlayersLanguage("Done", "Terminé") : inPlayersLanguage("Edit", "Modifier");
+    const EngineString caption = isEditing_ ? "Done" : "Edit";
     auto edit =
         button("button_green.png", [this] { isEditing_ ? doneEditButtonPressed() : editButtonPressed(); });
     add(menuOf(edit.scale(0.6f).with(buttonCaption(caption, {0.8f, 19}))).at(424, 303));
 }
 
 Build<Menu> MenuSceneLayer::makeTableListFromData(const ObjectArray<Player>& logins) {
-    // The list stands 10 points left of the middle of the box around it. Each name keeps that much room
-    // on its left within its item, so that it looks centred in the box.
-    constexpr float room = 20;
     auto menu = menuOf();
     for (int i = 0; i < std::ssize(logins) && i < maxLogins; ++i) {
-        const Ref<Label> name = label(Font::small, logins[i]->name)
-                                    .fit(200)
-                                    .colour(isEditing_ ? colours::red : colours::black)
-                                    .anchor(0, 0)
-                                    .at(room, 0);
-        Ref<Node> face = group().with(name);
-        face->setContentSize({name->contentSize().width + room, name->contentSize().height});
-        menu.with(buttonOf(face, [this, i] { didSelectPlayer(i); }));
+        const Ref<Label> name =
+            label(Font::small, logins[i]->name).fit(200).colour(isEditing_ ? colours::red : colours::black);
+        menu.with(buttonOf(name, [this, i] { didSelectPlayer(i); }));
     }
     return menu.column(0);
 }

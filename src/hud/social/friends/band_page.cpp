@@ -59,6 +59,7 @@ void FriendsHUDLayer::studioRemoveButtonPressed(const Ref<Player>& star) {
 void FriendsHUDLayer::payOut() {
     if (mode_ != FriendsScreenMode::bandPicker || !house().studioSong)
         return;
+    // The back key means "never mind": the marks go back to the band as it was last confirmed.
     const ObjectArray<Player>& band = house().studioSong->band;
     for (Player* star : core().friends)
         star->inBand = std::ranges::any_of(

@@ -35,7 +35,7 @@ Build<Node> strangerCard(const Player& star) {
 }
 
 Build<TrueTypeLabel> cardStatus(const std::string& status) {
-    return plainLabel(status, 15).fit(textWidth).at(centre, 66);
+    return helveticaLabel(status, 15, {300, 20}).at(centre, 66);
 }
 
 Build<Menu> cardButton(Build<MenuItem> item, float y) {

@@ -13,7 +13,7 @@ bool FriendsHUDLayer::init() {
     addCornerButton("shop_icon_cross.png", {440, 283}, &Self::closeButtonPressed);
 
     codeField_ = create<EasyTextField>(Point{240, 189});
-    codeField_->setPlaceHolder(text("Friends_EnterFriendCode"));
+    codeField_->setPlaceHolder("Enter Friend Code");
     codeField_->setBox(250);
     addChild(codeField_, 2);
     updateCodeField();

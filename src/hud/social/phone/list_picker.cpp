@@ -6,7 +6,6 @@ namespace vantor {
 namespace {
 
 constexpr int rowsShown = 5;
-constexpr Colour selectedColour{220, 40, 120};
 
 } // namespace
 
@@ -32,11 +31,10 @@ void ListPicker::pickerMenuSetup() {
                           .at(twoLists ? 190 : 280, 170));
     }
 
-    EngineString selection = inPlayersLanguage("Current selection: ", "Sélection : ");
-    if (!lists_[0].empty())
-        selection += lists_[0][firstSelection()];
-    if (twoLists)
-        selection += ":" + lists_[1][secondSelection()];
+    const EngineString first = lists_[0].empty() ? "" : lists_[0][firstSelection()];
+    const EngineString selection =
+        twoLists ? format("Current selection: %s:%s", first, lists_[1][secondSelection()])
+                 : format("Current selection: %s", first);
     content_->add(label(Font::small, selection).scale(0.9f).fit(220).anchor(0, 0).at(130, 70));
 }
 
@@ -47,8 +45,7 @@ Build<Menu> ListPicker::listMenu(int list, int offset) {
             selections_[list] = i;
             pickerMenuSetup();
         };
-        menu.with(buttonOf(label(Font::small, lists_[list][i]), didSelectRow)
-                      .colour(selections_[list] == i ? selectedColour : colours::black));
+        menu.with(buttonOf(label(Font::small, lists_[list][i]), didSelectRow).colour(colours::black));
     }
     return menu.column(0);
 }

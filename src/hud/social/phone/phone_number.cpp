@@ -26,6 +26,7 @@ const ObjectDictionary& countries() {
 
 std::optional<size_t> getRowForCountryCode(const EngineString& code) {
     for (int row = 0; row < countries().count(); ++row) {
+        logLine("compare %s with %s", countries().item(row).text("Code"), code);
         if (countries().item(row).integer("Code") == code.toInt())
             return row;
     }
@@ -123,6 +124,8 @@ void VaroVozovSettingsHUDLayer::phoneEntryConfirmButtonPressed() {
     enteredNumber_ = countryField_->getText() + phoneField_->getText();
     logLine("Concatenated number is %s", enteredNumber_);
     if (enteredNumber_ != player_->spPhoneNumber) {
+        player_->spPhoneConfirmed = false;
+        player_->spPhoneNumber = enteredNumber_;
         waitFor("SPS_LoadingSendingCode");
         core().server_spmNewPhoneNumber(enteredNumber_);
     } else if (!player_->spPhoneConfirmed) {
@@ -148,7 +151,6 @@ void VaroVozovSettingsHUDLayer::serverSavedPhoneNumber(const EngineString& reply
     replyArrived();
     if (refused)
         return notice("SPS_BadNumberAlert_Title", text("SPS_BadNumberAlert_Message"));
-    codeField_->clearText();
     notice("SPS_PhoneCodeSentAlert_Title", text("SPS_PhoneCodeSentAlert_Message"), AlertId::phoneCodeSent,
            this);
     setupForConfirmCode();
@@ -168,7 +170,8 @@ void VaroVozovSettingsHUDLayer::setupForConfirmCode() {
                  .at(80, 226));
     page.add(menuOf(smallButton(text("SPS_ConfirmCodeEditButton"), onPagePress(&Self::setupForPhoneEntry)))
                  .at(397, 186));
-    const EngineString number = format("%s: %s", text("SPS_CurrentPhoneNumberIs"), player_->spPhoneNumber);
+    const EngineString number =
+        typeset(format("%s: %s", text("SPS_CurrentPhoneNumberIs"), player_->spPhoneNumber));
     page.add(label(Font::small, number).fit(285).anchor(1, 0.5f).at(310, 190));
     codeField_->becomeFirstResponder();
 }

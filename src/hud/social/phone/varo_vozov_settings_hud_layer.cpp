@@ -66,7 +66,7 @@ void VaroVozovSettingsHUDLayer::activate() {
 
 void VaroVozovSettingsHUDLayer::deactivate() {
     Screen::deactivate();
-    hidePicker();
+    showControls();
 }
 
 /// The switches and fields know nothing of the active flag, so they are there only while they may be used.
@@ -89,7 +89,8 @@ Node& VaroVozovSettingsHUDLayer::beginPage(Page page, const char* titleKey, cons
     hidePicker();
     titleLabel_->setText(text(titleKey));
     pageContainer_->removeAllChildren();
-    pageContainer_->add(menuOf(button(cornerPicture, onPagePress(cornerPressed))).at(435, 283));
+    // The tick and the back buttons stand clear of the pickers, and answer while one is open.
+    pageContainer_->add(menuOf(button(cornerPicture, onPress(cornerPressed))).at(435, 283));
     return *pageContainer_;
 }
 
@@ -182,8 +183,8 @@ void VaroVozovSettingsHUDLayer::setupForMainScreen() {
     addContactWindow(page);
 
     const EngineString remaining =
-        format("%s %s: %d %s: %d", text("SPS_PhoneContactRemaining"), text("SPS_PackageHeadingSMS"),
-               player_->spSmsRemaining, text("SPS_PackageHeadingCalls"), player_->spCallsRemaining);
+        typeset(format("%s %s: %d %s: %d", text("SPS_PhoneContactRemaining"), text("SPS_PackageHeadingSMS"),
+                       player_->spSmsRemaining, text("SPS_PackageHeadingCalls"), player_->spCallsRemaining));
     page.add(label(Font::small, remaining).fit(235).anchor(0, 0.5f).at(35, 106));
 
     const float narrowing = core().language == Language::french ? 0.8f : 1;
@@ -251,7 +252,7 @@ void VaroVozovSettingsHUDLayer::switchChanged(int tag) {
 void VaroVozovSettingsHUDLayer::alertsSwitched(bool Player::*channel, bool on) {
     (*player_).*channel = on;
     if (channel == &Player::spPhoneOn)
-        player_->spHighlight = isVaroVozovActive() && player_->goldPackage != 0;
+        player_->sparkleBonus = isVaroVozovActive() && player_->goldPackage != 0;
     replyArrived();
     setupForMainScreen();
 }

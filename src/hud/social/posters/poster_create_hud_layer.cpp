@@ -60,10 +60,8 @@ void PosterCreateHUDLayer::setupWithPlace(const PosterPlace& place) {
     arrangeDesigns(0);
 
     friendIcon_ = add(sprite("design_friend_icon.png").scale(0.6f).at(280, 83).z(controlsZ).visible(false));
-    add(menuOf(button("shop_icon_back.png", onPress(&PosterCreateHUDLayer::turn, -1)))
-            .at(30, 80)
-            .z(controlsZ));
-    add(menuOf(button("shop_icon_back.png", onPress(&PosterCreateHUDLayer::turn, 1)).rotation(180))
+    add(menuOf(button("shop_icon_back.png", [this] { arrowPressed(-1); })).at(30, 80).z(controlsZ));
+    add(menuOf(button("shop_icon_back.png", [this] { arrowPressed(1); }).rotation(180))
             .at(450, 80)
             .z(controlsZ));
     auto putUp =
@@ -105,6 +103,13 @@ void PosterCreateHUDLayer::friendButtonPressed() {
 }
 
 // The carousel
+
+void PosterCreateHUDLayer::arrowPressed(int direction) {
+    if (!ready_)
+        return;
+    core().playSFX(Sfx::click);
+    turn(direction);
+}
 
 void PosterCreateHUDLayer::turn(int direction) {
     if (!ready_)

@@ -19,6 +19,8 @@ private:
     void friendButtonPressed();
     /// 1 brings the next design to the centre, -1 the previous one.
     void turn(int direction);
+    /// The arrows answer, and click, only while the carousel stands still.
+    void arrowPressed(int direction);
     void arrangeDesigns(float seconds);
     void scrollMoveFinished();
     /// The browser shows its place again, as it would after a turn.

@@ -19,12 +19,21 @@ Build<Node> emptyPage(const char* backdrop) {
                               sprite("check_in_billboard.png").anchor(0, 0).at(0, 34));
 }
 
+void showOkAlert(const EngineString& title, const EngineString& message) {
+    const Ref<AlertView> alert = make<AlertView>();
+    alert->initWithTitleTextandButtons(title, message, "Ok");
+    alert->showAlertView();
+}
+
 /// The browser and its waiting box stay as they are: the close button is still in reach, and places that
 /// come later are still shown.
 void reportError(const char* messageKey) {
-    const Ref<AlertView> alert = make<AlertView>();
-    alert->initWithTitleTextandButtons("Error", text(messageKey), "Ok");
-    alert->showAlertView();
+    showOkAlert("Error", text(messageKey));
+}
+
+void showFindingPlaces() {
+    house().hideLoading();
+    house().showLoadingWithString(text("Posters_Finding_Places"), "poweredbyfoursquare.png");
 }
 
 } // namespace
@@ -51,7 +60,12 @@ bool PosterHUDLayer::init() {
 
 void PosterHUDLayer::startup() {
     requestsSent_ = 1; // only the opening starts the count; a refresh neither resets nor adds to it
-    updatePosters();
+    place_ = {};
+    title_->setText("Posters");
+    setClaimState(ClaimState::hidden);
+    ready_ = true;
+    askForPlaces();
+    showFindingPlaces();
     scheduleOnce(&PosterHUDLayer::timeOut, patienceSeconds);
 }
 
@@ -69,12 +83,8 @@ void PosterHUDLayer::askForPlaces() {
 }
 
 void PosterHUDLayer::updatePosters() {
-    ready_ = false;
-    unschedule(&PosterHUDLayer::postersMoveFinished);
-    setClaimState(ClaimState::hidden);
     askForPlaces();
-    house().hideLoading();
-    house().showLoadingWithString(text("Posters_Finding_Places"), "poweredbyfoursquare.png");
+    showFindingPlaces();
 }
 
 bool PosterHUDLayer::checkRecievedPlaces() {
@@ -98,22 +108,29 @@ void PosterHUDLayer::timeOut() {
 // Showing one
 
 void PosterHUDLayer::changePlace() {
+    for (Menu* button : friendButtons_)
+        button->removeFromParent();
+    friendButtons_.clear();
+    claimHolder_->removeAllChildren();
+    holderOutOfDate_ = false;
     const auto& ids = core().placeIds;
     if (ids.empty())
         return house().hidePosterHUD();
-    placeIndex_ = std::min(placeIndex_, static_cast<int>(ids.size()) - 1);
-    place_ = PosterPlace::read(ids[placeIndex_], core().placesReply[placeIndex_]);
-    ready_ = false;
-    setClaimState(ClaimState::hidden);
 
+    // After a refresh that found fewer places, the index may stand past the end: that page stays empty, and
+    // the waiting box stays up, until the player turns to a place that is there.
+    const bool shown = placeIndex_ < std::ssize(ids);
+    place_ = shown ? PosterPlace::read(ids[placeIndex_], core().placesReply[placeIndex_]) : PosterPlace{};
     const Point side{designSize.width * slideDirection_, 0};
     page_->stopAllActions();
     page_->runAction(act::sequence(act::moveTo(slideSeconds, -side), act::removeSelf()));
-    page_ = add(emptyPage(place_.amongTrees ? "tree_background.png" : "wall_background.png")
-                    .at(side)
-                    .run(act::moveTo(slideSeconds, {})));
-    loadPlace(*page_);
+    auto page =
+        shown ? emptyPage(place_.amongTrees ? "tree_background.png" : "wall_background.png") : group().z(-1);
+    page_ = add(page.at(side).run(act::moveTo(slideSeconds, {})));
     scheduleOnce(&PosterHUDLayer::postersMoveFinished, slideSeconds);
+    if (!shown)
+        return;
+    loadPlace(*page_);
     house().hideLoading();
 }
 
@@ -155,27 +172,49 @@ void PosterHUDLayer::addColumn(Node& page, int column, Poster& poster) {
         return;
     }
     Menu* menu = page.add(menuOf().at(corner).z(97));
+    friendButtons_.emplace_back(menu);
     menu->add(button("design_friend_icon.png",
                      onPress([this, menu, owner = Ref(&poster)] { friendButtonPressed(*owner, *menu); }))
                   .scale(0.6f));
 }
 
 int PosterHUDLayer::ownColumn() const {
-    const auto own = std::ranges::find(place_.posters, core().player->userId,
-                                       [](const Poster* poster) { return poster->ownerUserId; });
-    return own == place_.posters.end() ? -1 : static_cast<int>(own - place_.posters.begin());
+    for (int column = static_cast<int>(std::ssize(place_.posters)) - 1; column >= 0; --column) {
+        if (place_.posters[column]->ownerUserId == core().player->userId)
+            return column;
+    }
+    return -1;
 }
 
 void PosterHUDLayer::postersMoveFinished() {
-    const int column = ownColumn();
-    setClaimState(column < 0 ? ClaimState::claim : column == 0 ? ClaimState::unable : ClaimState::reclaim);
+    if (!place_.posters.empty()) {
+        const int column = ownColumn();
+        claimState_ = column < 0 ? ClaimState::claim : column == 0 ? ClaimState::unable : ClaimState::reclaim;
+    }
+    refreshClaimHolder();
     ready_ = true;
     overlay_->setVisible(true);
 }
 
 void PosterHUDLayer::setClaimState(ClaimState state) {
     claimState_ = state;
+    refreshClaimHolder();
+}
+
+void PosterHUDLayer::activate() {
+    Screen::activate();
+    // A place that arrived while a pop-up covered the browser would otherwise have no claim button.
+    if (std::exchange(holderOutOfDate_, false))
+        refreshClaimHolder();
+}
+
+void PosterHUDLayer::refreshClaimHolder() {
+    if (!isActive()) {
+        holderOutOfDate_ = true;
+        return;
+    }
     claimHolder_->removeAllChildren();
+    const ClaimState state = place_.id.empty() ? ClaimState::hidden : claimState_; // nothing to claim
     if (state == ClaimState::unable) {
         claimHolder_->add(sprite("check_in_unable.png").at(240, 19));
     } else if (state != ClaimState::hidden) {
@@ -190,25 +229,34 @@ void PosterHUDLayer::setClaimState(ClaimState state) {
 
 void PosterHUDLayer::turnPage(int direction) {
     const int count = static_cast<int>(core().placeIds.size());
-    if (!ready_ || count == 0)
+    if (!isActive() || !overlay_->isVisible() || !ready_ || count == 0)
         return;
+    ready_ = false;
     slideDirection_ = direction;
-    placeIndex_ = (placeIndex_ + direction + count) % count;
+    placeIndex_ += direction;
+    if (placeIndex_ < 0)
+        placeIndex_ = count - 1;
+    else if (direction > 0 && placeIndex_ >= count)
+        placeIndex_ = 0;
     changePlace();
 }
 
 void PosterHUDLayer::touchMoved(const Touch& touch) {
     const float swipe = touch.location.x - touch.previousLocation.x;
-    if (isActive() && std::abs(swipe) > swipeDistance)
+    if (std::abs(swipe) > swipeDistance)
         turnPage(swipe < 0 ? 1 : -1);
 }
 
 void PosterHUDLayer::claimButtonPressed() {
     const ClaimState claimed = claimState_;
+    const int column = ownColumn();
+    if (place_.id.empty() || claimed == ClaimState::hidden || claimed == ClaimState::unable ||
+        (claimed == ClaimState::reclaim && column < 0))
+        return;
     setClaimState(ClaimState::hidden);
     if (claimed == ClaimState::claim)
         return house().showPosterCreateHUD(place_);
-    core().server_ReclaimPoster(place_.posters[ownColumn()]->posterId);
+    core().server_ReclaimPoster(place_.posters[column]->posterId);
 }
 
 void PosterHUDLayer::friendButtonPressed(const Poster& poster, Menu& button) {
@@ -216,9 +264,15 @@ void PosterHUDLayer::friendButtonPressed(const Poster& poster, Menu& button) {
     FlurryService::sharedInstance().logEvent("POSTERS_FRIEND_ADD");
     button.parent()->add(
         sprite("design_friend_icon_2.png").at(button.position()).z(99).run(act::scaleTo(0.2f, 0.6f)));
+    std::erase_if(friendButtons_, [&button](const Ref<Menu>& shown) { return shown.get() == &button; });
     button.removeFromParent();
-    notice("Posters_Friend_Request_Title",
-           format("%s %s.", text("Posters_Friend_Request_Message"), poster.owner->name));
+    friendName_ = poster.owner->name;
+    scheduleOnce(&PosterHUDLayer::showFriendAddAlert, 0);
+}
+
+void PosterHUDLayer::showFriendAddAlert() {
+    showOkAlert(text("Posters_Friend_Request_Title"),
+                format("%s %s.", text("Posters_Friend_Request_Message"), friendName_));
 }
 
 void PosterHUDLayer::viewPostersButtonPressed() {

@@ -17,6 +17,7 @@ public:
     };
 
     bool init() override;
+    void activate() override;
     void startup();
     void requestsDropped() override;
 
@@ -38,10 +39,12 @@ private:
     void addColumn(Node& page, int column, Poster& poster);
     void postersMoveFinished();
     void setClaimState(ClaimState state);
+    void refreshClaimHolder();
     /// 1 for the next place, -1 for the previous one.
     void turnPage(int direction);
     void claimButtonPressed();
     void friendButtonPressed(const Poster& poster, Menu& button);
+    void showFriendAddAlert();
     void viewPostersButtonPressed();
     /// -1 when the player has no poster at the place.
     int ownColumn() const;
@@ -51,12 +54,16 @@ private:
     int slideDirection_ = 0;
     int requestsSent_ = 0;
     bool ready_ = false;
+    bool holderOutOfDate_ = false;
     ClaimState claimState_ = ClaimState::hidden;
 
     Ref<Node> page_;
     Ref<Node> claimHolder_;
     Ref<Node> overlay_;
     Ref<Label> title_;
+    /// The add-friend buttons of the page on show.
+    std::vector<Ref<Menu>> friendButtons_;
+    EngineString friendName_;
 };
 
 } // namespace vantor

@@ -26,7 +26,7 @@ Build<Node> posterRow(const Poster& poster, Colour shade) {
             .fit(360)
             .anchor(0, 1)
             .at(75, 98),
-        plainLabel(timeLineOf(poster), 16).fit(360).anchor(0, 0).at(76, 2).z(4),
+        plainLabel(timeLineOf(poster), 16).fit(360).anchor(0, 0).at(76, -3),
         sprite(format("check_in_poster_s_%d.png", nearestDesign(poster.design))).anchor(0, 0).at(2, 2));
     for (int star = 0; star < topPopularity; ++star) {
         row.with(sprite("check_in_star_empty.png").anchor(0, 0).at(409 - 30 * star, 23).z(1));

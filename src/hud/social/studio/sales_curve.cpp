@@ -40,8 +40,6 @@ void SalesCurve::step() {
             bestPosition_ = currentPosition_;
     }
     previousSales_ = now;
-    if (isFinished())
-        logLine("Stopped (%d)", steps_);
 }
 
 int SalesCurve::positionForRate(int rate) {
