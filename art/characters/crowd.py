@@ -1,5 +1,7 @@
 """Fans and reporters: the stars' figure at a larger size, in poses of their own."""
 
+import math
+
 from kit.palette import BLUE, CREAM, GOLD, GREEN, INK, PINK, RED, TEAL, VIOLET, WHITE, grey
 from kit.svg import Picture, circle, ellipse, place, rect, star
 
@@ -110,9 +112,21 @@ def fan_outfits():
     }
 
 
+def _excitement():
+    """Bursts either side of the head, so that the one fan who jumps catches the eye, even at the screen's edge."""
+    bursts = []
+    for side in (-1, 1):
+        for turn in (10, 38, 66):
+            cos, sin = side * math.cos(math.radians(turn)), math.sin(math.radians(turn))
+            ends = [(41 + cos * r, 46 - sin * r) for r in (32, 40)]
+            d = "M{:.1f} {:.1f}L{:.1f} {:.1f}".format(*ends[0], *ends[1])
+            bursts += [stroke(d, colour, width, stroke_linecap="round") for colour, width in ((INK, 4.2), (WHITE, 2.6))]
+    return [bursts, sparkle(16, 16, 5, GOLD), sparkle(66, 14, 4.2, PINK)]
+
+
 def fan_face(eyes, extra, mood):
     if mood == EAGER:
-        return [faces.starstruck(), faces.cheer(), extra]
+        return [faces.starstruck(), faces.cheer(), extra, _excitement()]
     if mood == DELIGHTED:
         return [faces.smiling(), faces.happy(), extra]
     return [eyes(), faces.content(), extra]

@@ -408,6 +408,82 @@ TEST_F(Backstage, TheCrowdPleasersBoardCountsAGiftThatIsInTheAirWhenTimeRunsOut)
     EXPECT_THAT(texts, Contains(std::to_string(points)));
 }
 
+/// How soon a player with a mouse finds the fan who jumps and clicks; how often a brisk hand clicks, and how
+/// long it takes to move to another button. Five clicks a second, or half a second to move, make no story.
+constexpr double mouseReaction = 0.8;
+constexpr double mouseClicksPerSecond = 7.5;
+constexpr double mouseMove = 0.3;
+
+TEST_F(Backstage, AMousePlayerPleasesTheCrowd) {
+    answerCall(BackstageGame::crowdPleaser);
+    walkToTheGame();
+    tap("MiniGame_Play");
+    int gifts = 0;
+    while (!hasButton("News_CollectButton")) {
+        if (buttons().size() != 2) {
+            frame();
+            continue;
+        }
+        wait(mouseReaction);
+        if (hasButton("News_CollectButton"))
+            break;
+        // The middle of what shows of the jumping fan's head, half of which may be off the screen's edge.
+        const Rect head = screenBox(*buttons().at(1));
+        const float left = std::max(head.x, 0.0f);
+        const float right = std::min(head.x + head.width, designSize.width);
+        const auto thrown = std::ranges::count(effectsPlayed, "swoosh.aiff");
+        touch({(left + right) / 2, head.y + head.height / 2});
+        EXPECT_EQ(std::ranges::count(effectsPlayed, "swoosh.aiff"), thrown + 1) << head.x;
+        ++gifts;
+        wait(0.35);
+    }
+    EXPECT_GE(gifts, 40);
+    const std::string scored = text("CrowdPleaser_WinText_Two") + " ";
+    const std::vector<std::string> texts = textsOnScreen();
+    const auto line =
+        std::ranges::find_if(texts, [&](const std::string& each) { return each.starts_with(scored); });
+    ASSERT_NE(line, texts.end()) << describeScreen();
+    EXPECT_GE(std::stoi(line->substr(scored.size())), 500);
+    finishTheShow();
+}
+
+TEST_F(Backstage, AMousePlayerMakesTheFrontPageWithEveryInterview) {
+    answerCall(BackstageGame::paparazzi, promptly);
+    walkToTheGame();
+    tap("MiniGame_Play");
+    const std::string call = core().player->name + "!";
+    for (int interview = 0; interview < 5; ++interview) {
+        SCOPED_TRACE(interview);
+        for (int look = 0; look < 200 && !isInterviewing(); ++look) {
+            for (const Label* name : visible<Label>()) {
+                if (name->text() == call && isOnScreen(*name) && !isInterviewing())
+                    touch({screenBox(*name).centre().x, 150});
+            }
+            if (!isInterviewing()) {
+                drag({240, 150}, {look / 8 % 2 == 0 ? 120.0f : 360.0f, 150});
+                wait(0.3);
+            }
+        }
+        ASSERT_TRUE(isInterviewing());
+        // The hand moves to the new answer a moment after the bubble changes.
+        for (const char* shown = nullptr; isInterviewing();) {
+            const char* answer = answerToBubble();
+            if (answer != std::exchange(shown, answer)) {
+                wait(mouseMove);
+                continue;
+            }
+            if (answer && hasButton(answer))
+                touch(screenBox(*buttonsNamed(answer).at(0)).centre());
+            wait(1 / mouseClicksPerSecond);
+        }
+        EXPECT_EQ(std::ranges::count(visible<Label>(), text("Paparazzi_Award_One"), &Label::text),
+                  interview + 1);
+    }
+    waitUntil([] { return hasButton("News_CollectButton"); }, 1);
+    EXPECT_FALSE(shows(format("%s 0!", text("Paparazzi_WinText_Three"))));
+    finishTheShow();
+}
+
 TEST_F(Backstage, TheShowGoesOnAfterATripToTheBackgroundAtEveryStep) {
     // The news that waited for the star comes first on the way back.
     const auto awayAndBack = [this] {
