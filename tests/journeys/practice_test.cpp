@@ -6,6 +6,8 @@
 namespace vantor::test {
 namespace {
 
+using testing::Contains;
+
 constexpr int microphone = 3;
 constexpr int guitar = 1;
 constexpr double overdueSeconds = 90000;
@@ -148,6 +150,27 @@ TEST_F(Practice, EveryBoostPutsOffTheNextRubbish) {
         tap("interaction_collect.png");
         closeNewsAndPopUps();
         EXPECT_EQ(rubbishInHouse(), 0) << boost;
+    }
+}
+
+TEST_F(Practice, ABoostSoundsEvenWhenThePracticeEndedWhileTheQuestionWasUp) {
+    enterHouse({.fame = 120, .coins = 1000, .dollars = 10});
+    buyInstrument("4_2.png");
+    const Tile mic = tileOf(HouseLayer::instruments, microphone);
+    for (const bool endsFirst : {false, true}) {
+        const Interaction& practice = startPractice(mic);
+        tapTile(mic);
+        press("fastforward");
+        if (endsFirst)
+            skipTime(practice.duration + 1);
+        effectsPlayed.clear();
+        const int dollars = core().player->dollars;
+        answerAlert(AlertId::boost, confirmButton);
+        wait(1);
+        EXPECT_THAT(effectsPlayed, Contains("ff_complete.mp3")) << endsFirst;
+        tap("interaction_collect.png");
+        closeNewsAndPopUps();
+        EXPECT_EQ(core().player->dollars, endsFirst ? dollars : dollars - 1) << endsFirst;
     }
 }
 

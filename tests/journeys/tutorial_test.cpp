@@ -15,6 +15,21 @@ protected:
     TileMapLayer& map() { return *house().tileMapLayer; }
     void press(const std::string& name) { tap("interaction_button_" + name + ".png"); }
     void next() { tap("shop_icon_back.png"); }
+    /// As a player would, without moving the room first: what the stage asks for must be where the stage has
+    /// put it, on the screen and under no other button or panel.
+    void tapInSight(Point point, const MenuItem* itself = nullptr) {
+        const int stage = house().tutorialStage();
+        ASSERT_TRUE(Rect(0, 0, 480, 320).contains(point)) << stage;
+        for (const MenuItem* button : buttons())
+            EXPECT_FALSE(button != itself && screenBox(*button).contains(point)) << stage << describeScreen();
+        EXPECT_FALSE(itself == nullptr && map().isCoveredAt(point)) << stage;
+        touch(point);
+        settle();
+    }
+    void tapInSight(Tile tile) {
+        wait(1); // for the camera's glide
+        tapInSight(screenPointOf(tile));
+    }
     void expectStage(int stage, const char* key) {
         EXPECT_EQ(house().tutorialStage(), stage);
         EXPECT_TRUE(showsKey(key)) << stage << describeScreen();
@@ -38,13 +53,13 @@ TEST_P(Tutorial, LeadsANewStarThroughTheHouseWhichStaysAsLeft) {
     waitUntil([&] { return !map().isWalking(); });
 
     expectStage(1, "eTutorial_1_RoomMove");
-    drag({300, 150}, {260, 170});
+    drag({300, 150}, {300, 80}, 3); // the box goes under the dock
     next();
 
     expectStage(2, "eTutorial_1_Rubbish");
     const int coins = core().player->coins;
     EXPECT_FALSE(hasButton("hud_icon_shop.png"));
-    tapTile(tileOf(HouseLayer::tableLike, HouseItem::rubbishIndex));
+    tapInSight(tileOf(HouseLayer::tableLike, HouseItem::rubbishIndex));
     EXPECT_EQ(core().player->coins, coins + 5);
 
     expectStage(3, "eTutorial_1_MicrophoneBuy");
@@ -67,7 +82,7 @@ TEST_P(Tutorial, LeadsANewStarThroughTheHouseWhichStaysAsLeft) {
     next();
 
     expectStage(6, "eTutorial_1_MicrophoneBubble");
-    tapTile(placed);
+    tapInSight(placed);
     press("interact");
     tap("practice_box.png", 1);
     EXPECT_TRUE(showsKey("Interactions_Title")) << "only the first practice may be chosen";
@@ -80,7 +95,7 @@ TEST_P(Tutorial, LeadsANewStarThroughTheHouseWhichStaysAsLeft) {
     tapTile(placed);
     EXPECT_FALSE(hasButton("interaction_button_move.png")) << "the microphone's menu waits";
     const Tile boxTile = tileOf(HouseLayer::tableLike, box);
-    tapTile(boxTile);
+    tapInSight(boxTile);
     press("sell");
     answerAlert(AlertId::tutorialSell);
 
@@ -95,7 +110,7 @@ TEST_P(Tutorial, LeadsANewStarThroughTheHouseWhichStaysAsLeft) {
     EXPECT_EQ(house().getLowerItemAtTileCoord(boxTo)->plistIndex, box);
 
     expectStage(10, "eTutorial_1_BoostExplain");
-    tapTile(placed);
+    tapInSight(placed);
     expectStage(11, "eTutorial_1_Boost2");
     press("cancel");
     answerAlert(AlertId::tutorialCancel);
@@ -107,7 +122,9 @@ TEST_P(Tutorial, LeadsANewStarThroughTheHouseWhichStaysAsLeft) {
     next();
     expectStage(13, "eTutorial_1_InteractionLate");
     const int dollars = core().player->dollars;
-    tap("interaction_collect.png");
+    wait(1);
+    const MenuItem* bubble = buttonsNamed("interaction_collect.png").at(0);
+    tapInSight(screenBox(*bubble).centre(), bubble);
     EXPECT_EQ(core().player->dollars, dollars - 1) << "the boost is paid on collection";
 
     for (const auto& [stage, key] : {std::pair{14, "eTutorial_1_WellDoneA"},

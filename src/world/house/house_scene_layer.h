@@ -393,6 +393,9 @@ private:
     void doBoostItem();
     void engineUpdate();
 
+    // tutorial.cpp
+    void bringIntoReach(const std::function<bool(const HouseItem&)>& isTarget, bool toBubble);
+
     // modes.cpp, studio.cpp
     void enterMode(HouseMode mode, HouseGrid grid, Beneath screens = Beneath::closes);
     void leaveMode();

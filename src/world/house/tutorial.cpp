@@ -5,6 +5,8 @@
 #include "hud/home/tutorial_hud_layer.h"
 #include "world/house/house_scene_layer.h"
 #include "world/house/tutorial_stage.h"
+#include "world/map/tap_rule.h"
+#include "world/map/tile_map_layer.h"
 
 namespace vantor {
 namespace {
@@ -29,13 +31,28 @@ void HouseSceneLayer::setForStage(int stage) {
     tutorialStage_ = stage;
     switch (stage) {
     case TutorialStage::walk: return hideMenuHUDQuick();
-    case TutorialStage::pickUpRubbish: return dropRubbishForce(true);
+    case TutorialStage::pickUpRubbish:
+        dropRubbishForce(true);
+        return bringIntoReach(&HouseItem::isRubbish, false);
     case TutorialStage::buyMicrophone: return showMenuHUD();
     case TutorialStage::explainPractice:
         hideMenuHUDQuick();
         showMenuHUD();
         return activateHUDLevel0();
+    case TutorialStage::startPractice:
+    case TutorialStage::openMicrophoneMenu: return bringIntoReach(isTutorialMicrophone, false);
+    case TutorialStage::openBoxMenu: return bringIntoReach(isTutorialBox, false);
+    case TutorialStage::collect: return bringIntoReach(isTutorialMicrophone, true);
     default: return;
+    }
+}
+
+/// What a stage asks the player to tap must stand clear of the dock, the status bar and the bubble, wherever
+/// the player has moved the room to.
+void HouseSceneLayer::bringIntoReach(const std::function<bool(const HouseItem&)>& isTarget, bool toBubble) {
+    for (const HouseItem* item : grid().items()) {
+        if (isTarget(*item))
+            return tileMapLayer->bringTileIntoReach(item->tilePosition, toBubble);
     }
 }
 

@@ -9,9 +9,11 @@
 namespace vantor {
 namespace {
 
-/// The part of the screen under the status bar, and the part under the assistant and her bubble.
+/// The part of the screen under the status bar, the part under the assistant and her bubble, and of that the
+/// part above the dock.
 constexpr Rect openView{4, 4, 472, 264};
 constexpr Rect lowView{4, 4, 472, 192};
+constexpr Rect clearView{4, 72, 472, 124};
 constexpr float assistantWidth = 124;
 /// The share of the remaining way that a gliding camera covers in a frame.
 constexpr float glideRate = 0.25f;
@@ -111,9 +113,21 @@ void TileMapLayer::setViewpoint(Point position) {
 void TileMapLayer::bringIntoView(const Rect& mapArea) {
     const Rect area = tiledMap_->nodeToWorld().apply(mapArea);
     const bool meetsAssistant = house().isInTutorial() || area.x < assistantWidth;
-    const Rect frame = meetsAssistant ? lowView : openView;
+    glideToShow(area, meetsAssistant ? lowView : openView);
+}
+
+void TileMapLayer::bringTileIntoReach(Tile tile, bool toBubble) {
+    const Point corner = tileCoordToTileCorner(tile);
+    // A tap on the tile's diamond, or just above it on the item, takes the item.
+    const Rect area = toBubble ? Rect{corner.x + 10, corner.y + 60, 60, 70}
+                               : Rect{corner.x, corner.y, tileSize.width, 2 * tileSize.height};
+    glideToShow(tiledMap_->nodeToWorld().apply(area), clearView);
+}
+
+/// `area` is on the screen.
+void TileMapLayer::glideToShow(const Rect& area, const Rect& frame) {
     // The camera stays where the player put it, unless the area would otherwise stand off the screen, or
-    // under the status bar or the assistant's button, where no finger reaches it.
+    // under a panel, where no finger reaches it.
     if (frame.contains({area.x, area.y}) && frame.contains({area.x + area.width, area.y + area.height}))
         return;
     glideTarget_ = camera_.positionShowing(area, frame);

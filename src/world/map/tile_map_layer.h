@@ -29,6 +29,8 @@ public:
     bool isDraggable() const;
     const MapCamera& camera() const { return camera_; }
     void resetViewpoint();
+    /// Glides the camera, where it must, until no panel covers the tile, or the bubble over its item.
+    void bringTileIntoReach(Tile tile, bool toBubble);
     Point screenPointToMapPoint(Point screen) const;
     /// Where the middle of a tile's floor is on the screen.
     Point tileCoordToScreenPoint(Tile tile) const;
@@ -122,6 +124,7 @@ private:
     void applyCamera();
     void setViewpoint(Point position);
     void bringIntoView(const Rect& mapArea);
+    void glideToShow(const Rect& area, const Rect& frame);
     void glideCamera();
 
     // Drawing
