@@ -19,6 +19,11 @@ Handler Panel::onPress(Handler handler) {
     });
 }
 
+void Panel::keyEnterClicked() {
+    if (enterKey_)
+        enterKey_();
+}
+
 void Screen::deactivate() {
     Panel::deactivate();
     house().bubblesOn();

@@ -40,6 +40,7 @@ void RewardPopUp::addFrame(Kind kind, Handler continuePressed) {
     add(sprite("royalty_box.png").scaleX(frame.stretch).at(240, 160));
     add(label(Font::title, text(frame.titleKey)).scale(0.7f).fit(room).anchor(0.5f, 1).at(240, frame.titleY));
     message_ = add(label(Font::title, "").scale(0.5f).fit(room).anchor(0.5f, 1).at(frame.message));
+    takeEnterAs(continuePressed);
     add(menuOf(greenButton("Generic_Continue", std::move(continuePressed), frame.caption))
             .at(240, frame.menuY));
 }

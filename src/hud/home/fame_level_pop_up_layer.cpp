@@ -55,6 +55,7 @@ ObjectArray<Node> picturesOfUnlocks(int levelNumber) {
 
 bool FameLevelPopUpLayer::init() {
     constexpr Caption caption{0.8f, 23};
+    takeEnterAs(onPress(&FameLevelPopUpLayer::closeButtonPressed));
     const bool canShare = FacebookService::sharedInstance().isSessionValid();
     add(sprite("level_background.png").at(240, 160));
     add(sprite("level_logo.png").at(240, 240));
