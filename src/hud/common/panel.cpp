@@ -41,10 +41,23 @@ Menu* Screen::addCloseButton(Point position, Handler handler, const std::string&
     return add(menuOf(button(picture, std::move(handler))).at(position));
 }
 
+namespace {
+
+/// An icon's width and a little more: a longer word is set smaller.
+Build<BitmapLabel> dockCaption(const std::string& key) {
+    return label(Font::title, text(key)).scale(0.45f).fit(66);
+}
+
+} // namespace
+
 Build<MenuItem> dockIcon(const std::string& picture, const std::string& key, Handler handler,
                          float captionY) {
-    return button(picture, std::move(handler))
-        .with(label(Font::title, text(key)).scale(0.45f).fit(66).anchor(0.5f, 0).at(30, captionY));
+    return button(picture, std::move(handler)).with(dockCaption(key).anchor(0.5f, 0).at(30, captionY));
+}
+
+Build<MenuItem> dockIconCentred(const std::string& picture, const std::string& key, Handler handler,
+                                float captionY) {
+    return button(picture, std::move(handler)).with(dockCaption(key).at(30, captionY));
 }
 
 } // namespace vantor

@@ -54,5 +54,8 @@ protected:
 /// A dock icon with the text of a localisation key under it. A taller picture brings its text up.
 Build<MenuItem> dockIcon(const std::string& picture, const std::string& key, Handler handler,
                          float captionY = -13);
+/// The same with the text's centre at `captionY`.
+Build<MenuItem> dockIconCentred(const std::string& picture, const std::string& key, Handler handler,
+                                float captionY);
 
 } // namespace vantor

@@ -29,7 +29,8 @@ EngineString levelNeeded(const char* beforeKey, int level, const char* afterKey)
 bool MenuHUDLayer::init() {
     phoneItem_ =
         dockIcon("hud_icon_phone.png", "Menu_Dock_Phone", afterTutorial([this] { phoneButtonPressed(); }));
-    add(menuOf(dockIcon("hud_icon_shop.png", "Menu_Dock_Shop", onPress(&MenuHUDLayer::shopButtonPressed)),
+    add(menuOf(dockIconCentred("hud_icon_shop.png", "Menu_Dock_Shop",
+                               onPress(&MenuHUDLayer::shopButtonPressed), -1),
                dockIcon("hud_icon_wardrobe.png", "Menu_Dock_Wardrobe",
                         afterTutorial([] { house().showWardrobeHUD(); })),
                phoneItem_)
