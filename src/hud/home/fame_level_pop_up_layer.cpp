@@ -16,15 +16,17 @@ Build<Node> expansionUnlock(int size) {
 }
 
 /// The catalogues draw goods at the sizes they have on the star or in the house, from a shoe to a wig.
-/// In this row each is scaled to the same room, standing in the middle of its slot.
+/// In this row each is brought down to the same room, standing in the middle of its slot; a small one, such
+/// as a shoe, is blown up only a little, as more would blur it.
 template <class Picture>
 Build<Picture> fittedToSlot(Build<Picture> picture) {
     constexpr Size room{42, 42};
     constexpr float slotWidth = 50;
+    constexpr float largestScale = 1.25f;
     const Rect shown = shownArea(*picture);
     if (shown.width <= 0 || shown.height <= 0)
         return picture;
-    const float scale = std::min(room.width / shown.width, room.height / shown.height);
+    const float scale = std::min({room.width / shown.width, room.height / shown.height, largestScale});
     return picture.scale(scale).at(slotWidth / 2 - scale * (shown.x + shown.width / 2), -scale * shown.y);
 }
 
