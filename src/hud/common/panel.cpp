@@ -34,6 +34,7 @@ Sprite* Screen::addBackground(const std::string& picture) {
 }
 
 Label* Screen::addTitle(const std::string& title, float top, float scale) {
+    // Capped to its room: a longer text, as the French often is, is set smaller rather than overflow.
     return add(label(Font::title, title).scale(scale).fit(330).anchor(0.5f, 1).at(240, top));
 }
 

@@ -78,6 +78,7 @@ void FameLevelPopUpLayer::setupWithLevelNum(int level, const EngineString& level
     const bool atTheTop = level == std::ssize(core().fameLevels) - 1;
     const EngineString message =
         atTheTop ? text("FameLevel_Message_Top") : format("%s %s", text("FameLevel_Message"), levelName);
+    // Capped to its room: a longer text, as the French often is, is set smaller rather than overflow.
     add(label(Font::small, message).fit(310).anchor(0.5f, 0).at(240, 187));
     if (cashReward > 0)
         addBonus(cashReward);
@@ -85,6 +86,7 @@ void FameLevelPopUpLayer::setupWithLevelNum(int level, const EngineString& level
 }
 
 void FameLevelPopUpLayer::addBonus(int cash) {
+    // Capped to its room: a longer text, as the French often is, is set smaller rather than overflow.
     add(label(Font::small, text("FameLevel_Money")).fit(90).anchor(0, 1).at(150, 190));
     add(sprite("icon_dollar.png").anchor(0.5f, 1).at(260, 190));
     add(label(Font::small, AppCoreLayer::padNumberToString(cash, 0, true)).anchor(0, 1).at(290, 190));

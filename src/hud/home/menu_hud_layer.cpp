@@ -37,6 +37,7 @@ bool MenuHUDLayer::init() {
             .row(8)
             .at(97, 38));
 
+    // Capped to its room: a larger amount is set smaller rather than overflow.
     friendsBadgeLabel_ = label(Font::title, "0").scale(0.45f).fit(20).at(13, 9);
     friendsBadge_ =
         sprite("objective_badge.png").anchor(1, 1).at(65, 65).visible(false).with(friendsBadgeLabel_);
