@@ -132,7 +132,8 @@ def create_background():
 def pictures():
     return {
         "royalty_box": reward_box(),
-        "level_background": celebration(VIOLET, 1, well(86, 154, 308, 82, 9, WHITE)),
+        # The unlocks stand in a row from x 95, one every 50 points: their box is centred on the row.
+        "level_background": celebration(VIOLET, 1, well(80, 154, 280, 82, 9, WHITE)),
         "star_pop_background": celebration(TEAL, 2, well(140, 194, 210, 32, 16, WHITE)),
         "create_background": create_background(),
         "date_background": Picture(

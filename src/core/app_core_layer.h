@@ -442,6 +442,10 @@ private:
 
     Awaited awaited_ = Awaited::nothing;
     bool starLoaded_ = false;
+    /// The store's sheet covers the game while the player pays; coming back from it is no return from
+    /// elsewhere, and the news waits for one.
+    bool sentToStore_ = false;
+    bool backFromStore_ = false;
     bool studioCheckPending_ = false;
     int friendsAttempts_ = 0;
     int profileAttempts_ = 0;

@@ -100,6 +100,8 @@ void Input::pressKey(const SDL_KeyboardEvent& key) {
             type(clipboardLine());
     } else if (isEscape) {
         TouchDispatcher::sharedDispatcher().keyBackClicked();
+    } else if (isEnter) {
+        TouchDispatcher::sharedDispatcher().keyEnterClicked();
     }
 }
 

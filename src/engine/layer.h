@@ -39,6 +39,8 @@ public:
     /// All the fingers, whenever several move together.
     virtual void touchesMoved(std::span<const Touch>) { tookPinch_ = false; }
     virtual void keyBackClicked() {}
+    /// The key that answers a dialog with its last button.
+    virtual void keyEnterClicked() {}
 
     /// Calls touchesMoved. False for a layer that does not override it.
     bool offerPinch(std::span<const Touch> touches);

@@ -163,6 +163,13 @@ void TouchDispatcher::keyBackClicked() {
     }
 }
 
+void TouchDispatcher::keyEnterClicked() {
+    for (const auto& layer : layersWith(&Layer::isKeypadEnabled)) {
+        if (layer->isRunning() && layer->isKeypadEnabled())
+            layer->keyEnterClicked();
+    }
+}
+
 void TouchDispatcher::pinch(Point centre, float spread) {
     if (!tracks_.empty())
         return;

@@ -34,6 +34,7 @@ public:
     void touchEnded(Finger finger);
     void cancelTouches();
     void keyBackClicked();
+    void keyEnterClicked();
     /// A whole pinch at once, for a mouse wheel: two fingers around `centre` move `spread` points further
     /// apart and lift. Only layers that listen to several fingers hear of it, so it never presses anything.
     void pinch(Point centre, float spread);

@@ -343,6 +343,25 @@ TEST_F(Backstage, TheSummaryShowsWhatWasPaidWhenTheRewardBringsANewLevel) {
     EXPECT_EQ(wealthOnServer(), before + reward + bonus + levelUp);
 }
 
+TEST_F(Backstage, EitherKeyTakesALevelUpOverTheReelAsContinueAndItDoesNotComeBack) {
+    for (const auto press : {&Backstage::pressBack, &Backstage::pressEnter}) {
+        starId = addSavedStar({.fame = settledFame - 1});
+        answerCall(BackstageGame::ampFixer, promptly);
+        fixAmp();
+        collectReward();
+        ASSERT_TRUE(house().fameLevelPopUp);
+        (this->*press)();
+        EXPECT_FALSE(house().fameLevelPopUp);
+        wait(6);
+        EXPECT_FALSE(house().fameLevelPopUp);
+        playReel();
+        goOnStage();
+        const Wealth levelUp{.dollars = core().fameLevelAt(core().player->fameLevel).dollars};
+        EXPECT_EQ(wealthOnServer(), before + reward + bonus + levelUp);
+        core().removeLoginAtIndex(0);
+    }
+}
+
 TEST_F(Backstage, PopUpsKeepThePlayerFromTheRoomAndTheExitForfeitsTheReward) {
     answerCall(BackstageGame::ampFixer);
     for (const char* picture : {"hud_icon_exit.png", "backstage_arrow.png"})

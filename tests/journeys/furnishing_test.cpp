@@ -54,6 +54,21 @@ protected:
 };
 IN_BOTH_LANGUAGES(Furnishing);
 
+TEST_P(Furnishing, ALevelReachedByAPurchaseUnlocksTheShopsGoodsAtOnce) {
+    // A palm completes the first objective, whose fame brings level 4: the level-4 goods lose their lock.
+    constexpr int levelFour = 100;
+    starId = enterHouse({.fame = levelFour - 2, .coins = 2000});
+    ASSERT_EQ(core().fameLevelAt(3).fame, levelFour);
+    shop("furniture");
+    EXPECT_TRUE(shows("Level 4")) << "in English in every language";
+    tapGoods("5_2.png");
+    press("tick");
+    ASSERT_EQ(core().player->fameLevel, 3);
+    EXPECT_TRUE(house().inHUDShop());
+    EXPECT_FALSE(shows("Level 4"));
+    EXPECT_TRUE(shows("Level 5"));
+}
+
 TEST_P(Furnishing, ARoomIsFurnishedRearrangedAndEnlargedAndComesBackTileForTile) {
     starId = enterHouse({.fame = 120, .coins = 2000, .dollars = 3});
     const Player& star = *core().player;

@@ -172,6 +172,27 @@ TEST_P(Home, CoinAndCashPacksAreBoughtAndACancelledOneCostsNothing) {
     EXPECT_THAT(textsOnScreen(), Contains("Vuri Cash"));
 }
 
+TEST_P(Home, ATripToTheStoreIsNoReturnFromAwayAndBringsNoNews) {
+    enterHouse();
+    const std::string loginWithNews =
+        R"({"login":1, "shop_sales":[0], "style_sales":[0], "news":[{"msg":"Hello", "title":"Hi",)"
+        R"( "button":"", "alert":"", "link":""}], "backstage":{"backstageOn":0, "backstageGame":"",)"
+        R"( "backstageTime":""}, "tapjoy":[0]})";
+    for (const bool viaStore : {true, false}) {
+        tap("hud_bar_coin.png");
+        if (viaStore)
+            tap("InAppPurchase_BuyForCurrency_New");
+        host.replyNext("login.php", loginWithNews);
+        goToBackground();
+        comeToForeground();
+        EXPECT_EQ(static_cast<bool>(house().newsHUD), !viaStore) << viaStore;
+        closeNewsAndPopUps();
+        tap("hud_icon_shop.png");
+        EXPECT_TRUE(house().inHUDShop()) << "the house answers again";
+        tap("shop_icon_cross.png");
+    }
+}
+
 TEST_P(Home, PacksSentWhileThePurchaseScreenIsOpenShowAtThePageTurn) {
     enterHouse({.coins = 10});
     const auto pack = [](int id, const char* product, int coins) {

@@ -112,6 +112,22 @@ TEST_P(Posters, OneIsPlacedPushedDownByAnotherStarAndReclaimed) {
     EXPECT_EQ(askServer("getAllPosters.php")[0]["p"].integer(), 0);
 }
 
+TEST_P(Posters, ThePlacingIsToldOnceThoughTheBackKeySendsItsPopUpAway) {
+    enterHouse({.fame = 1500});
+    openBrowser();
+    tap("Posters_Claim");
+    putUp();
+    const int coins = core().player->coins;
+    tap("shop_icon_cross.png");
+    ASSERT_TRUE(showsKey("Poster_Create_Feedback_Two_Single"));
+    pressBack();
+    EXPECT_FALSE(showsKey("Poster_Create_Feedback_Two_Single"));
+    wait(10);
+    EXPECT_FALSE(showsKey("Poster_Create_Feedback_Two_Single"))
+        << "it gives nothing, so it does not come back";
+    EXPECT_EQ(core().player->coins, coins);
+}
+
 TEST_P(Posters, TheListShowsTwoAtATime) {
     enterHouse({.fame = 1500});
     openBrowser();

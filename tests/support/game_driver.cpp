@@ -282,6 +282,11 @@ void GameDriver::pressBack() {
     settle();
 }
 
+void GameDriver::pressEnter() {
+    fingers().keyEnterClicked();
+    settle();
+}
+
 ShownAlert GameDriver::answerAlert(int button) {
     if (host.alerts.empty())
         fail("no alert to answer");

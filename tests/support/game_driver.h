@@ -69,6 +69,8 @@ public:
     /// colours.
     void tapGoods(const std::string& frame, int nth = 0);
     void pressBack();
+    /// As a keyboard's Enter, with no text field in use.
+    void pressEnter();
     /// Answers the oldest alert, and returns it.
     ShownAlert answerAlert(int button = 0);
     /// The same, for an alert that must have this id.

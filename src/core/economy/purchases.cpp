@@ -20,9 +20,10 @@ IAPItem* AppCoreLayer::getPackageWithPackageId(int itemId) const {
 
 void AppCoreLayer::addItemToPaymentQueue(int index, bool typeOne) {
     const auto& list = typeOne ? packages.currencyPackagesTypeOne : packages.currencyPackagesOther;
-    if (index >= 0 && index < std::ssize(list))
+    if (index >= 0 && index < std::ssize(list)) {
+        sentToStore_ = true;
         InAppPurchaseService::sharedInstance().buyItem(list[index]->productId);
-    else
+    } else
         house->purchaseFinished();
 }
 

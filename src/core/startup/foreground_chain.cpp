@@ -5,6 +5,8 @@
 #include "engine/sound_engine.h"
 #include "foundation/ui/build.h"
 
+#include <utility>
+
 namespace vantor {
 namespace {
 
@@ -34,6 +36,7 @@ void AppCoreLayer::applicationDidEnterBackground() {
 }
 
 void AppCoreLayer::applicationWillEnterForeground() {
+    backFromStore_ = std::exchange(sentToStore_, false);
     Director::sharedDirector().resume();
     if (currentScene == SceneId::start)
         return startMenuMusic();
@@ -86,7 +89,7 @@ void AppCoreLayer::foregroundChecksFinished() {
     house->activateHUDLevel2();
 
     awaited_ = Awaited::news;
-    if (!checkNews())
+    if (std::exchange(backFromStore_, false) || !checkNews())
         newsRead();
 }
 

@@ -19,6 +19,11 @@ Handler Panel::onPress(Handler handler) {
     });
 }
 
+void Panel::keyEnterClicked() {
+    if (enterKey_)
+        enterKey_();
+}
+
 void Screen::deactivate() {
     Panel::deactivate();
     house().bubblesOn();
@@ -29,6 +34,7 @@ Sprite* Screen::addBackground(const std::string& picture) {
 }
 
 Label* Screen::addTitle(const std::string& title, float top, float scale) {
+    // Capped to its room: a longer text, as the French often is, is set smaller rather than overflow.
     return add(label(Font::title, title).scale(scale).fit(330).anchor(0.5f, 1).at(240, top));
 }
 
@@ -36,10 +42,23 @@ Menu* Screen::addCloseButton(Point position, Handler handler, const std::string&
     return add(menuOf(button(picture, std::move(handler))).at(position));
 }
 
+namespace {
+
+/// An icon's width and a little more: a longer word is set smaller.
+Build<BitmapLabel> dockCaption(const std::string& key) {
+    return label(Font::title, text(key)).scale(0.45f).fit(66);
+}
+
+} // namespace
+
 Build<MenuItem> dockIcon(const std::string& picture, const std::string& key, Handler handler,
                          float captionY) {
-    return button(picture, std::move(handler))
-        .with(label(Font::title, text(key)).scale(0.45f).fit(66).anchor(0.5f, 0).at(30, captionY));
+    return button(picture, std::move(handler)).with(dockCaption(key).anchor(0.5f, 0).at(30, captionY));
+}
+
+Build<MenuItem> dockIconCentred(const std::string& picture, const std::string& key, Handler handler,
+                                float captionY) {
+    return button(picture, std::move(handler)).with(dockCaption(key).at(30, captionY));
 }
 
 } // namespace vantor

@@ -18,6 +18,8 @@ public:
     virtual void payOut() {}
     /// Told to every open screen: no reply that it waits for will come.
     virtual void requestsDropped() {}
+    /// A pop-up takes the Enter key as its last button, as the dialogs do.
+    void keyEnterClicked() override;
 
 protected:
     /// A button's handler that does nothing while the panel is inactive, and otherwise clicks first.
@@ -28,9 +30,11 @@ protected:
     }
     /// The same without the click.
     Handler whileActive(Handler handler);
+    void takeEnterAs(Handler handler) { enterKey_ = std::move(handler); }
 
 private:
     bool active_ = false;
+    Handler enterKey_;
 };
 
 /// A panel that covers the house. The practice bubbles come back when it is deactivated.
@@ -50,5 +54,8 @@ protected:
 /// A dock icon with the text of a localisation key under it. A taller picture brings its text up.
 Build<MenuItem> dockIcon(const std::string& picture, const std::string& key, Handler handler,
                          float captionY = -13);
+/// The same with the text's centre at `captionY`.
+Build<MenuItem> dockIconCentred(const std::string& picture, const std::string& key, Handler handler,
+                                float captionY);
 
 } // namespace vantor

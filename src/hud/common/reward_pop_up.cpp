@@ -38,8 +38,10 @@ void RewardPopUp::addFrame(Kind kind, Handler continuePressed) {
     const Frame& frame = frameOf(kind);
     const float room = textRoom * frame.stretch;
     add(sprite("royalty_box.png").scaleX(frame.stretch).at(240, 160));
+    // Capped to the box: a longer text or a larger amount is set smaller rather than overflow.
     add(label(Font::title, text(frame.titleKey)).scale(0.7f).fit(room).anchor(0.5f, 1).at(240, frame.titleY));
     message_ = add(label(Font::title, "").scale(0.5f).fit(room).anchor(0.5f, 1).at(frame.message));
+    takeEnterAs(continuePressed);
     add(menuOf(greenButton("Generic_Continue", std::move(continuePressed), frame.caption))
             .at(240, frame.menuY));
 }

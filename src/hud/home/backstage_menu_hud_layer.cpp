@@ -31,6 +31,7 @@ Build<Menu> continueMenu(Handler handler) {
 
 void addEarning(Node& box, const char* picture, float pictureX, int amount, float amountX) {
     box.add(sprite(picture).anchor(0, 0.5f).at(pictureX, 157));
+    // Capped to its room: a larger amount is set smaller rather than overflow.
     box.add(label(Font::body, format("%d", amount)).scale(0.5f).fit(42).anchor(0, 0.5f).at(amountX, 155));
 }
 
@@ -72,6 +73,7 @@ void BackstageMenuHUDLayer::setupResponsePopup() {
 
     auto box = sprite("royalty_box.png").at(240, 225);
     box->add(sprite(timerPictureFor(multiplier)).at(240, 200));
+    // Capped to its room: a longer text, as the French often is, is set smaller rather than overflow.
     box->add(label(Font::small, time).fit(235).anchor(0, 0.5f).at(130, 166));
     box->add(label(Font::small, worth).fit(195).anchor(0, 0.5f).at(170, 146));
     box->add(continueMenu(onPress(&Self::continueButtonPressed)));
@@ -132,6 +134,7 @@ void BackstageMenuHUDLayer::collectButtonPressed() {
 
 void BackstageMenuHUDLayer::setupForSummary() {
     const auto heading = [](const char* key, float top) {
+        // Capped to its room: a longer text, as the French often is, is set smaller rather than overflow.
         return label(Font::body, text(key)).scale(0.6f).fit(250).anchor(0.5f, 1).at(240, top);
     };
     const auto box = sprite("royalty_box.png").at(screenCentre);

@@ -37,6 +37,7 @@ BonusReelPopUp::BonusReelPopUp(Handler pressed) {
     addSymbols();
     add(sprite("spin_overlay.png").at(screenCentre));
     add(sprite("spin_frame.png").at(screenCentre));
+    // Capped to its room: a longer text, as the French often is, is set smaller rather than overflow.
     add(label(Font::body, text("Backstage_Bonus_Title")).scale(0.8f).fit(210).at(240, 220));
 
     caption_ = buttonCaption(text("MiniGame_Bonus_Stop"), {.y = 19});
@@ -50,6 +51,7 @@ BonusReelPopUp::BonusReelPopUp(Handler pressed) {
 void BonusReelPopUp::addSymbols() {
     for (const BonusResult symbol : BonusReel::symbols) {
         const auto& [picture, key] = symbolLooks[static_cast<size_t>(symbol)];
+        // Capped to its room: a longer text, as the French often is, is set smaller rather than overflow.
         const auto name = label(Font::small, text(key)).fit(118).anchor(0, 0.5f).at(50, 24);
         symbols_.emplace_back(add(sprite(picture).visible(false).with(name)));
     }

@@ -77,6 +77,7 @@ void CharacterHUDLayer::addStats(const Player& star, bool isOwn) {
     float y = 224;
     for (const auto& [key, value] : stats) {
         const Label* caption = add(label(Font::small, text(key)).anchor(0, 0).at(170, y));
+        // Capped to the room its caption leaves: a long value is set smaller rather than overflow.
         add(label(Font::small, value).fit(255 - caption->contentSize().width).anchor(1, 0).at(435, y));
         y -= 22;
     }

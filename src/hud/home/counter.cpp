@@ -32,6 +32,7 @@ void Counter::scrollViewTouchEnded(Point point) {
 }
 
 void Counter::addPurchaseBar(float y, Handler handler) {
+    // Capped to its room: a longer text, as the French often is, is set smaller rather than overflow.
     add(menuOf(button("shop_purchase_bar.png", std::move(handler))
                    .with(label(Font::small, text("Shop_Purchase_Bar")).fit(390).anchor(0.5f, 0).at(244, 6)))
             .at(240, y));

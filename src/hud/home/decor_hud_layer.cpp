@@ -45,6 +45,9 @@ bool DecorHUDLayer::init() {
 void DecorHUDLayer::activate() {
     Counter::activate();
     list().reset();
+    // A level reached under a pop-up, or while an item was being placed, unlocks goods in the row.
+    if (rowLevel_ != core().player->fameLevel && !items_.empty())
+        resetAfterBuy();
 }
 
 void DecorHUDLayer::setup() {
@@ -118,6 +121,7 @@ void DecorHUDLayer::makeColourMenuForIndex(int plistIndex, int layer) {
 
 void DecorHUDLayer::beginRow(bool showsColours) {
     showsColours_ = showsColours;
+    rowLevel_ = core().player->fameLevel;
     items_.clear();
     clearList();
     list().setScrollRange({2 * margin, 0});

@@ -36,6 +36,8 @@ private:
     /// The tab on show, also while its row has given way to the colours of one item.
     int type_ = ShopType::instruments;
     bool showsColours_ = false;
+    /// The star's level when the row was made: what it locks goes stale when the level changes.
+    int rowLevel_ = 0;
     ObjectArray<HouseItem> items_;
 };
 

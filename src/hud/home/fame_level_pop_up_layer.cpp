@@ -16,15 +16,17 @@ Build<Node> expansionUnlock(int size) {
 }
 
 /// The catalogues draw goods at the sizes they have on the star or in the house, from a shoe to a wig.
-/// In this row each is scaled to the same room, standing in the middle of its slot.
+/// In this row each is brought down to the same room, standing in the middle of its slot; a small one, such
+/// as a shoe, is blown up only a little, as more would blur it.
 template <class Picture>
 Build<Picture> fittedToSlot(Build<Picture> picture) {
     constexpr Size room{42, 42};
     constexpr float slotWidth = 50;
+    constexpr float largestScale = 1.25f;
     const Rect shown = shownArea(*picture);
     if (shown.width <= 0 || shown.height <= 0)
         return picture;
-    const float scale = std::min(room.width / shown.width, room.height / shown.height);
+    const float scale = std::min({room.width / shown.width, room.height / shown.height, largestScale});
     return picture.scale(scale).at(slotWidth / 2 - scale * (shown.x + shown.width / 2), -scale * shown.y);
 }
 
@@ -55,6 +57,7 @@ ObjectArray<Node> picturesOfUnlocks(int levelNumber) {
 
 bool FameLevelPopUpLayer::init() {
     constexpr Caption caption{0.8f, 23};
+    takeEnterAs(onPress(&FameLevelPopUpLayer::closeButtonPressed));
     const bool canShare = FacebookService::sharedInstance().isSessionValid();
     add(sprite("level_background.png").at(240, 160));
     add(sprite("level_logo.png").at(240, 240));
@@ -75,6 +78,7 @@ void FameLevelPopUpLayer::setupWithLevelNum(int level, const EngineString& level
     const bool atTheTop = level == std::ssize(core().fameLevels) - 1;
     const EngineString message =
         atTheTop ? text("FameLevel_Message_Top") : format("%s %s", text("FameLevel_Message"), levelName);
+    // Capped to its room: a longer text, as the French often is, is set smaller rather than overflow.
     add(label(Font::small, message).fit(310).anchor(0.5f, 0).at(240, 187));
     if (cashReward > 0)
         addBonus(cashReward);
@@ -82,6 +86,7 @@ void FameLevelPopUpLayer::setupWithLevelNum(int level, const EngineString& level
 }
 
 void FameLevelPopUpLayer::addBonus(int cash) {
+    // Capped to its room: a longer text, as the French often is, is set smaller rather than overflow.
     add(label(Font::small, text("FameLevel_Money")).fit(90).anchor(0, 1).at(150, 190));
     add(sprite("icon_dollar.png").anchor(0.5f, 1).at(260, 190));
     add(label(Font::small, AppCoreLayer::padNumberToString(cash, 0, true)).anchor(0, 1).at(290, 190));

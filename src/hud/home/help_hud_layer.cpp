@@ -86,6 +86,7 @@ void HelpHUDLayer::changePage() {
     const bool isCounted = page_ >= varoVozovPages.first;
     arrows_->setVisible(page_ != HelpPage::backstage);
     content_->removeAllChildren();
+    // Capped to its room: a longer text, as the French often is, is set smaller rather than overflow.
     content_->add(label(Font::title, text(page.titleKey))
                       .scale(isCounted ? 0.72f : 0.9f)
                       .fit(300)

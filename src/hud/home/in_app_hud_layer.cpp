@@ -29,6 +29,7 @@ bool InAppHUDLayer::init() {
             .at(220, 250));
     addCloseButton({440, 250}, whileIdle(closeButtonPressed));
     cells_ = add(group());
+    // Capped to its room: a longer text, as the French often is, is set smaller rather than overflow.
     add(menuOf(button("purchase_bar.png", whileIdle([] { core().switchToScene(SceneId::offerWall); }))
                    .with(label(Font::small, text("Tapjoy_CallToAction")).fit(380).anchor(0.5f, 0).at(234, 7)))
             .at(242, 64));

@@ -27,6 +27,7 @@ Build<Node> heading(const InteractionItem& practice, Colour tint) {
         };
         return written.colour({dim(ink.r, tint.r), dim(ink.g, tint.g), dim(ink.b, tint.b)});
     };
+    // Capped to its room: a longer text, as the French often is, is set smaller rather than overflow.
     return group().with(text(name).scale(0.9f).fit(119).anchor(0, 1).at(8, 72),
                         sprite("interaction_icon_clock.png").anchor(0, 1).at(130, 72).colour(tint),
                         text(duration).fit(46).anchor(0, 1).at(153, 72));
@@ -81,6 +82,7 @@ Build<Node> InteractionHUDLayer::makeBox(int box) {
     }
     if (isLockedByTutorial(box))
         frame.colour(lockedTint);
+    // Capped to its room: a longer text, as the French often is, is set smaller rather than overflow.
     return node.with(heading(practice, lockedTint),
                      label(Font::small, lock).scale(0.9f).fit(178).anchor(0, 0).at(15, 18));
 }

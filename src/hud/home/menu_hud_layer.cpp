@@ -29,13 +29,15 @@ EngineString levelNeeded(const char* beforeKey, int level, const char* afterKey)
 bool MenuHUDLayer::init() {
     phoneItem_ =
         dockIcon("hud_icon_phone.png", "Menu_Dock_Phone", afterTutorial([this] { phoneButtonPressed(); }));
-    add(menuOf(dockIcon("hud_icon_shop.png", "Menu_Dock_Shop", onPress(&MenuHUDLayer::shopButtonPressed)),
+    add(menuOf(dockIconCentred("hud_icon_shop.png", "Menu_Dock_Shop",
+                               onPress(&MenuHUDLayer::shopButtonPressed), -1),
                dockIcon("hud_icon_wardrobe.png", "Menu_Dock_Wardrobe",
                         afterTutorial([] { house().showWardrobeHUD(); })),
                phoneItem_)
             .row(8)
             .at(97, 38));
 
+    // Capped to its room: a larger amount is set smaller rather than overflow.
     friendsBadgeLabel_ = label(Font::title, "0").scale(0.45f).fit(20).at(13, 9);
     friendsBadge_ =
         sprite("objective_badge.png").anchor(1, 1).at(65, 65).visible(false).with(friendsBadgeLabel_);

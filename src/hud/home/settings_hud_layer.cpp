@@ -28,6 +28,7 @@ EngineString socialStatus(bool loggedIn, const Player& star) {
 }
 
 Build<BitmapLabel> statusLabel(const std::string& status, float y) {
+    // Capped to its room: a longer text, as the French often is, is set smaller rather than overflow.
     return label(Font::small, status).fit(285).anchor(0, 0).at(90, y);
 }
 

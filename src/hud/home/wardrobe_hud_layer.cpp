@@ -65,6 +65,7 @@ bool WardrobeHUDLayer::init() {
     add(sprite("wardrobe_background_2.png").anchor(0, 0).at(121, 0));
     addScrollList({359, 269}, {300, 135}, 2);
     add(sprite("wardrobe_background_1.png").anchor(0, 0).z(4));
+    // The totals are capped to their tags: a larger one is set smaller rather than overflow.
     coinCostLabel_ =
         add(label(Font::title, "").scale(0.5f).fit(60).rotation(-5).anchor(0, 0).at(34, 151).z(4));
     cashCostLabel_ =

@@ -112,6 +112,11 @@ void HouseSceneLayer::keyBackClicked() {
     backButtonPressed();
 }
 
+void HouseSceneLayer::keyEnterClicked() {
+    if (shownPopUp_)
+        popUps_.oldest(*shownPopUp_)->keyEnterClicked();
+}
+
 void HouseSceneLayer::backButtonPressed() {
     logLine("#HOUSE_SCENE_LAYER: backButtonPressed. scene is %d", core().currentScene);
     if (core().currentScene != SceneId::house || resting_)
@@ -121,6 +126,10 @@ void HouseSceneLayer::backButtonPressed() {
     if (!backKey_.accepts())
         return;
 
+    // A pop-up that has paid already, or pays nothing, would come back for nothing: the key takes it as its
+    // Continue.
+    if (shownPopUp_ == PopUpId::fameLevel || shownPopUp_ == PopUpId::postersPlaced)
+        return popUps_.oldest(*shownPopUp_)->keyEnterClicked();
     const bool hadPopUp = shownPopUp_.has_value();
     if (hadPopUp)
         putPopUpsAside();

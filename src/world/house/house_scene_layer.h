@@ -28,6 +28,7 @@ public:
     void settleUp() override;
     void clearHouse() override;
     void keyBackClicked() override;
+    void keyEnterClicked() override;
     void backButtonPressed();
     void showLoadingWithString(const EngineString& text) override;
     void showLoadingWithString(const EngineString& text, const EngineString& picture);
