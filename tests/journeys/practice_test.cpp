@@ -131,6 +131,18 @@ TEST_F(Practice, RunsWhileTheGameIsClosedAndIsCollectedBoostedOrLeftTooLong) {
     EXPECT_FALSE(hasButton("interaction_late.png"));
 }
 
+TEST_F(Practice, ABoostTheStarCannotPayForSaysWhatItCostsInOneLine) {
+    enterHouse({.fame = 120, .coins = 1000, .dollars = 0});
+    buyInstrument("4_2.png");
+    const Tile mic = tileOf(HouseLayer::instruments, microphone);
+    startPractice(mic);
+    tapTile(mic);
+    press("fastforward");
+    const std::string message = answerAlert(AlertId::cannotAffordBoost).message;
+    EXPECT_THAT(message, testing::HasSubstr(" 1 "));
+    EXPECT_THAT(message, testing::Not(testing::HasSubstr("  ")));
+}
+
 TEST_F(Practice, EveryBoostPutsOffTheNextRubbish) {
     enterHouse({.fame = 120, .coins = 1000, .dollars = 10});
     buyInstrument("4_2.png");
