@@ -18,6 +18,18 @@ const char* currencyName(int packageType) {
     }
 }
 
+/// Plain arial, as on the store's own sheet; an ink outline gives it the weight of every other button's
+/// caption, which a thin white line on green lacked.
+Build<Node> buyCaption() {
+    constexpr Colour ink{43, 27, 61};
+    constexpr float outline = 1;
+    const EngineString caption = text("InAppPurchase_BuyForCurrency_New");
+    Build<Node> lines = group().at(95, 17);
+    for (const Point shift : {Point(-outline, 0), Point(outline, 0), Point(0, -outline), Point(0, outline)})
+        lines.with(plainLabel(caption, 21).colour(ink).at(shift));
+    return lines.with(plainLabel(caption, 21).colour(colours::white));
+}
+
 } // namespace
 
 bool InAppHUDLayer::init() {
@@ -62,13 +74,11 @@ void InAppHUDLayer::makeInAppPurchaseMenu() {
 
 Ref<Node> InAppHUDLayer::cell(const IAPItem& pack, int index) {
     const Handler buy = whileIdle([this, index] { boxButtonPressed(index); });
-    const auto caption =
-        plainLabel(text("InAppPurchase_BuyForCurrency_New"), 21).colour(colours::white).at(95, 17);
     return group().with(
         label(Font::title, std::to_string(pack.currency)).scale(0.6f).anchor(0.5f, 1).at(55, 61),
         sprite(format("purchase_%d.png", index)).at(55, 6), menuOf(button("buyHolder.png", buy)).at(55, 0),
         label(Font::title, currencyName(pack.type)).scale(0.5f).anchor(0.5f, 1).at(55, -21),
-        menuOf(button("button_green.png", buy).scale(0.6f).with(caption)).at(55, -50));
+        menuOf(button("button_green.png", buy).scale(0.6f).with(buyCaption())).at(55, -50));
 }
 
 void InAppHUDLayer::boxButtonPressed(int index) {
