@@ -22,7 +22,7 @@ bool PaparazziScene::init() {
     scheduleCard_ = add(create<PaparazziSchedule>());
     flash_ = add(sprite("pap_flash_star.png").visible(false).z(80));
 
-    clock_ = add(make<SimpleTimer>());
+    clock_ = add(build(make<SimpleTimer>()).z(clockZ));
     clock_->initWithLabel(addClock("00:00", 12, clockZ));
     clock_->setDelegate(this);
 
