@@ -50,8 +50,6 @@ void CrowdPleaserScene::pauseEngine() {
     paused_ = true;
     unschedule(&CrowdPleaserScene::tick);
     unschedule(&CrowdPleaserScene::time);
-    for (Fan& fan : fans_)
-        fan.disable();
 }
 
 void CrowdPleaserScene::tick() {
@@ -59,6 +57,8 @@ void CrowdPleaserScene::tick() {
     if (secondsLeft_ > 0)
         return;
     pauseEngine();
+    for (Fan& fan : fans_)
+        fan.disable();
     showGameEnd();
 }
 
