@@ -152,7 +152,7 @@ void NewsHUDLayer::alertViewButtonPressedWithID(AlertId alertId, int buttonId) {
 void NewsHUDLayer::finished() {
     for (NewsItem* item : items_)
         item->setAsCollected(); // what is left is given up
-    deactivate();
+    deactivate();               // a second press within the 0.1 s would carry the chain on twice
     core().newsRead();
     scheduleOnce(&NewsHUDLayer::carryOnFinished, 0.1f);
 }
