@@ -24,30 +24,32 @@ bool hasSessionBus() {
 
 } // namespace
 
-DesktopNotices::DesktopNotices() : available_(hasSessionBus() && notify_init(Window::title)) {
+DesktopNotices::DesktopNotices() : hasBus_(hasSessionBus()) {
     if (const auto icon = resources::fullPath("window_icon.png"))
         icon_ = std::filesystem::absolute(*icon).string();
 }
 
 DesktopNotices::~DesktopNotices() {
-    if (available_)
+    if (notify_is_initted())
         notify_uninit();
 }
 
+// The library keeps its line to the service that answered first, and a service that has been started again
+// answers on another: so after a failure it lets go, and the next notice looks for the service afresh.
 bool DesktopNotices::show(const std::string& title, const std::string& text) {
-    if (!available_)
+    if (!hasBus_ || (!notify_is_initted() && !notify_init(Window::title)))
         return false;
     NotifyNotification* notice =
         notify_notification_new(title.c_str(), text.c_str(), icon_.empty() ? nullptr : icon_.c_str());
     GError* error = nullptr;
-    available_ = notify_notification_show(notice, &error) != FALSE;
-    if (!available_)
-        logLine("The desktop shows no notifications: %s", error ? error->message : "no reason given");
-    g_clear_error(&error);
+    const bool shown = notify_notification_show(notice, &error) != FALSE;
     g_object_unref(notice);
-    if (!available_)
+    if (!shown) {
+        logLine("The desktop shows no notifications: %s", error ? error->message : "no reason given");
         notify_uninit();
-    return available_;
+    }
+    g_clear_error(&error);
+    return shown;
 }
 
 } // namespace vantor::desktop

@@ -13,11 +13,11 @@ public:
     DesktopNotices& operator=(const DesktopNotices&) = delete;
     ~DesktopNotices();
 
-    /// False when no service answers; then it asks no more for the rest of the run.
+    /// False when no service answers.
     bool show(const std::string& title, const std::string& text);
 
 private:
-    bool available_ = false;
+    bool hasBus_ = false;
     std::string icon_;
 };
 

@@ -88,9 +88,10 @@ void Notifications::show(Notification notification) {
     // A phone keeps a notice that asks for a tap until the game is back; the others the desktop has seen.
     if (!inFront_ && desktop_(notification) && !notification.onClick)
         return;
-    const bool takesTheScreen = queue_.empty() || !queue_.front().onClick;
-    std::erase_if(queue_, [](const Notification& other) { return !other.onClick; });
-    queue_.push_back(std::move(notification));
+    const bool takesTheScreen = queue_.empty() || !queue_.front().notice.onClick;
+    std::erase_if(queue_, [](const Queued& other) { return !other.notice.onClick; });
+    const bool mustBeSeen = notification.onClick || !inFront_;
+    queue_.push_back({std::move(notification), mustBeSeen});
     if (takesTheScreen)
         present();
 }
@@ -99,7 +100,7 @@ void Notifications::present() {
     discard(banner_);
     if (queue_.empty())
         return;
-    const Notification& notification = queue_.front();
+    const Notification& notification = queue_.front().notice;
     Build<MenuItem> item = buttonOf(bannerBox(notification), [this, onClick = notification.onClick] {
         dismiss();
         onClick();
@@ -116,11 +117,10 @@ void Notifications::present() {
     watch();
 }
 
-// A notice that needs no tap waits a while for a corner where it hides nothing, and leaves as soon as
-// something comes under it. One that needs a tap takes the first corner when none is free.
+// A notice waits a while for a corner where it hides nothing, and leaves as soon as something comes under it.
+// One that must be seen takes the first corner when none is free, and stays its time.
 void Notifications::watch() {
-    const Notification& notification = queue_.front();
-    const bool mustBeSeen = notification.onClick != nullptr;
+    const auto& [notification, mustBeSeen] = queue_.front();
     seconds_ += watchSeconds;
     switch (stage_) {
     case Stage::waiting: {

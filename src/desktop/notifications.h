@@ -49,7 +49,12 @@ private:
     DesktopNotices service_;
     Desktop desktop_;
     bool inFront_ = true;
-    std::deque<Notification> queue_; ///< the first is on show, or waits for a place
+    struct Queued {
+        Notification notice;
+        /// It stands even where it hides something: it wants a tap, or the game was in the background.
+        bool mustBeSeen;
+    };
+    std::deque<Queued> queue_; ///< the first is on show, or waits for a place
     Ref<Menu> banner_;
     Stage stage_ = Stage::waiting;
     Rect place_;

@@ -68,6 +68,20 @@ protected:
     }
 
     server::Reply logIn() { return service->game().handle("login.php", loginBody(star), ""); }
+    static bool isShown(const Node* node) {
+        for (; node; node = node->parent()) {
+            if (!node->isVisible())
+                return false;
+        }
+        return true;
+    }
+    /// Labels that stand in the corners, as a star's name or a title does.
+    Node* fillTheCorners() {
+        Node* screen = game->add(make<Node>());
+        for (const Point corner : {Point{40, 300}, Point{440, 300}, Point{40, 20}, Point{440, 20}})
+            screen->add(label(Font::small, "Zoé").at(corner.x, corner.y));
+        return screen;
+    }
     void press(SDL_Keycode key, bool repeat = false) {
         input.handle({.key = {.type = SDL_KEYDOWN, .repeat = repeat, .keysym = {.sym = key}}});
     }
@@ -259,13 +273,6 @@ TEST_F(Hosting, AnAlertFromTheOutboxOpensTheGameAnewAndOtherNotificationsPass) {
 
 TEST_F(Hosting, AFrontNoticeTakesTheFirstCornerWhereItHidesNothingOrWaitsAndGoes) {
     enum Corner { topLeft, topRight, bottomLeft, bottomRight, none };
-    const auto isShown = [](const Node* node) {
-        for (; node; node = node->parent()) {
-            if (!node->isVisible())
-                return false;
-        }
-        return true;
-    };
     const auto cornerOf = [](Rect box) {
         return box.y > designSize.height / 2 ? (box.x < designSize.width / 2 ? topLeft : topRight)
                                              : (box.x < designSize.width / 2 ? bottomLeft : bottomRight);
@@ -328,14 +335,17 @@ TEST_F(Hosting, InTheBackgroundNoticesGoToTheDesktopAndTheGameShowsWhatItCannot)
         bool toDesktop;
         bool inTheWindow;
     } cases[] = {
-        {{}, true, false, false, true},
+        // In front it finds every corner in use; in the background nobody is using them.
+        {{}, true, false, false, false},
+        {{}, true, true, false, true},
         {{SDL_WINDOWEVENT_FOCUS_LOST}, true, false, true, false},
         {{SDL_WINDOWEVENT_MINIMIZED}, true, false, true, false},
-        {{SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED}, true, false, false, true},
-        {{SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}, true, false, false, true},
+        {{SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED}, true, false, false, false},
+        {{SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}, true, false, false, false},
         {{SDL_WINDOWEVENT_FOCUS_LOST}, false, false, true, true},
         {{SDL_WINDOWEVENT_FOCUS_LOST}, true, true, true, true},
     };
+    fillTheCorners();
     for (const auto& [changes, desktopAnswers, wantsATap, toDesktop, inTheWindow] : cases) {
         std::vector<std::string> desktop;
         host.shell().notifications().setDesktop([&](const Notification& notice) {
@@ -349,7 +359,8 @@ TEST_F(Hosting, InTheBackgroundNoticesGoToTheDesktopAndTheGameShowsWhatItCannot)
         loop.turn();
         host.shell().notifications().show({"Vantor", "2 practices", 3, wantsATap ? Handler([] {}) : nullptr});
         EXPECT_EQ(desktop.size(), toDesktop ? 1u : 0u) << changes.size() << " changes";
-        EXPECT_EQ(!texts().empty(), inTheWindow) << changes.size() << " changes";
+        const std::vector<const Label*> shown = labels();
+        EXPECT_EQ(std::ranges::any_of(shown, isShown), inTheWindow) << changes.size() << " changes";
         for (const SDL_WindowEventID back : {SDL_WINDOWEVENT_FOCUS_GAINED, SDL_WINDOWEVENT_RESTORED}) {
             SDL_Event event{.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(back)}};
             SDL_PushEvent(&event);
