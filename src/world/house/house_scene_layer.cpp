@@ -119,6 +119,8 @@ void HouseSceneLayer::keyEnterClicked() {
 
 void HouseSceneLayer::backButtonPressed() {
     logLine("#HOUSE_SCENE_LAYER: backButtonPressed. scene is %d", core().currentScene);
+    // While the house rests it is being woken and reloaded: a panel shown or a quit asked for then would
+    // act on a house that the foreground chain is about to replace.
     if (core().currentScene != SceneId::house || resting_)
         return;
     logLine("#HOUSE_SCENE_LAYER: current time %d, timeOfKeyPress %d",
