@@ -72,6 +72,8 @@ TEST_F(Widgets, JoinedTextsAreSetAsTheTablesOwn) {
         {Language::french, "Zoé ?!", "Zoé" + noBreak + "?!"},
         {Language::french, "Prêt ;", "Prêt" + noBreak + ";"},
         {Language::french, "Genre" + noBreak + ": -", "Genre" + noBreak + ": -"},
+        {Language::french, "Yo!Man ?id=3", "Yo!Man ?id=3"},
+        {Language::french, "\"Prêt?\"", "\"Prêt" + noBreak + "?\""},
         {Language::english, "Your reward: x10!", "Your reward: x10!"},
         {Language::english, "You got here in  0h 00m 11s", "You got here in 0h 00m 11s"},
     };

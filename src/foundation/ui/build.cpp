@@ -31,27 +31,28 @@ EngineString text(const std::string& key) {
     return Common::sharedCommon().getLocalisedString(key);
 }
 
+// A mark counts only where it ends a clause, before a space, another mark or the end: "02:05", "Yo!Man" and
+// "?id=3" stay as they are.
 EngineString typeset(const std::string& joined) {
     constexpr std::string_view noBreak = "\u00a0";
     constexpr std::string_view marks = "!?;:";
     const bool french = Common::sharedCommon().language == Language::french;
-    const auto endsAWord = [&](const std::string& before) {
-        return !before.empty() && !before.ends_with(noBreak) &&
-               !std::isspace(static_cast<unsigned char>(before.back())) &&
-               marks.find(before.back()) == std::string_view::npos;
-    };
+    const auto isMark = [&](char c) { return marks.find(c) != std::string_view::npos; };
+    const auto isSpace = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
     std::string set;
     for (size_t at = 0; at < joined.size(); ++at) {
         const char next = joined[at];
-        const bool afterSpace = !set.empty() && (set.back() == ' ' || set.ends_with(noBreak));
+        const bool afterSpace = set.ends_with(' ') || set.ends_with(noBreak);
         if (next == ' ' && afterSpace)
             continue;
-        const bool endsClause = next != ':' || at + 1 == joined.size() ||
-                                std::isspace(static_cast<unsigned char>(joined[at + 1]));
-        if (french && marks.find(next) != std::string_view::npos && endsClause && endsAWord(set))
-            set += noBreak;
-        else if (french && marks.find(next) != std::string_view::npos && endsClause && set.ends_with(' '))
-            set.replace(set.size() - 1, 1, noBreak);
+        const bool endsClause = at + 1 == joined.size() || isSpace(joined[at + 1]) ||
+                                isMark(joined[at + 1]) || joined[at + 1] == '"';
+        if (french && isMark(next) && endsClause && !set.empty()) {
+            if (set.ends_with(' '))
+                set.replace(set.size() - 1, 1, noBreak);
+            else if (!afterSpace && !isSpace(set.back()) && !isMark(set.back()))
+                set += noBreak;
+        }
         set += next;
     }
     return set;

@@ -64,7 +64,7 @@ void SongResultHUDLayer::setupWithSong(Song* song) {
     };
     for (int row = 0; row < 3; ++row)
         details_[row] =
-            add(label(Font::small, typeset(format("%s: %s", text(details[row].first), details[row].second)))
+            add(label(Font::small, typeset(text(details[row].first) + ":") + " " + details[row].second)
                     .fit(330)
                     .anchor(0, 1)
                     .at(80, 240 - 30 * row));
