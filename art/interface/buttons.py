@@ -18,6 +18,12 @@ def square_button(colour, sign):
     return Picture(50, 44, key(6, 3.5, 38, 37, colour, 11, lip=2.5), place(sign, x=25, y=21))
 
 
+def page_arrow(turn=0):
+    """Round, on the tabs' square so that it keeps their pitch in a row of them. As a page arrow it stands over
+    the edge of what it pages through, and a round key hides less of that than a square one."""
+    return Picture(50, 44, round_key(25, 22, 16.5, BLUE), place(signs.arrow(turn), x=25, y=21, scale=0.92))
+
+
 def round_button(size, colour, sign, scale=1):
     middle = size / 2
     return Picture(
@@ -65,8 +71,8 @@ def pictures():
         "pack_button": Picture(84, 37.5, key(6, 12.5, 72, 24.2, GREEN, 9, lip=2)),
         "shop_icon_cross": square_button(RED, signs.cross()),
         "shop_icon_tick": square_button(GREEN, signs.tick()),
-        "shop_icon_back": square_button(BLUE, signs.arrow()),
-        "help_icon_forward": square_button(BLUE, signs.arrow(180)),
+        "shop_icon_back": page_arrow(),
+        "help_icon_forward": page_arrow(180),
         "friends_icon_add": square_button(GREEN, signs.plus()),
         "friends_button_back": round_button(42, BLUE, signs.arrow(), 1.05),
         "parent_icon": round_button(44, TEAL, things.family(), 0.74),

@@ -343,6 +343,25 @@ TEST_F(Backstage, TheSummaryShowsWhatWasPaidWhenTheRewardBringsANewLevel) {
     EXPECT_EQ(wealthOnServer(), before + reward + bonus + levelUp);
 }
 
+TEST_F(Backstage, TheReelIsSilentUnderALevelUpAndHeardAgainOnceItHasGone) {
+    const auto clicksIn = [this](double seconds) {
+        const auto before = std::ranges::count(effectsPlayed, "click.aiff");
+        wait(seconds);
+        return std::ranges::count(effectsPlayed, "click.aiff") - before;
+    };
+    starId = addSavedStar({.fame = settledFame - 1});
+    answerCall(BackstageGame::ampFixer, promptly);
+    fixAmp();
+    collectReward();
+    waitUntil([] { return showsKey("Backstage_Bonus_Title"); });
+    ASSERT_TRUE(house().fameLevelPopUp);
+    EXPECT_EQ(clicksIn(3), 0) << "the reel turns unseen under the level-up";
+    closeNewsAndPopUps();
+    EXPECT_GT(clicksIn(1), 0);
+    playReel();
+    goOnStage();
+}
+
 TEST_F(Backstage, EitherKeyTakesALevelUpOverTheReelAsContinueAndItDoesNotComeBack) {
     for (const auto press : {&Backstage::pressBack, &Backstage::pressEnter}) {
         starId = addSavedStar({.fame = settledFame - 1});

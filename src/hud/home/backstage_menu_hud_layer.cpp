@@ -42,6 +42,15 @@ void BackstageMenuHUDLayer::activate() {
     // The house wakes the map and its dock together, and knows nothing of these pop-ups.
     if (popUp_)
         house().tileMapLayer->deactivate();
+    if (reel_)
+        reel_->setCovered(false);
+}
+
+/// The house deactivates its docks when a pop-up comes over them.
+void BackstageMenuHUDLayer::deactivate() {
+    Panel::deactivate();
+    if (reel_)
+        reel_->setCovered(true);
 }
 
 void BackstageMenuHUDLayer::setup() {
@@ -102,6 +111,7 @@ void BackstageMenuHUDLayer::setupForBonus() {
         build(make<BonusReelPopUp>(whileActive([this] { collectButtonPressed(); }))).at(screenCentre);
     showPopUp(reel);
     reel_ = reel;
+    reel_->setCovered(!isActive()); // a level that the game's reward brought may be on show already
 }
 
 BackstageMenuHUDLayer::Earnings BackstageMenuHUDLayer::bonusFor(BonusResult result) const {

@@ -12,6 +12,7 @@ class BonusReelPopUp;
 class BackstageMenuHUDLayer : public Panel {
 public:
     void activate() override;
+    void deactivate() override;
 
     /// Turns the star's returnTime into the seconds that it took to come, and says what those are worth.
     void setup();

@@ -63,7 +63,7 @@ void BonusReelPopUp::enableButton() {
 }
 
 void BonusReelPopUp::updateBonus() {
-    if (reel_.advance())
+    if (reel_.advance() && !covered_)
         core().playEffect("click.aiff");
     for (int symbol = 0; symbol < BonusReel::symbolCount; ++symbol) {
         symbols_[symbol]->setPosition({symbolX, reel_.heightOf(symbol)});
@@ -102,7 +102,8 @@ void BonusReelPopUp::stopUpdateBonus() {
 
 void BonusReelPopUp::getBonus() {
     result_ = BonusReel::symbols[reel_.symbolToCentre()];
-    core().playSFX(Sfx::keyboard);
+    if (!covered_)
+        core().playSFX(Sfx::keyboard);
 }
 
 } // namespace vantor

@@ -17,6 +17,8 @@ public:
     void startStopping();
     /// Empty until the reel has come to rest.
     std::optional<BonusResult> result() const { return result_; }
+    /// Under a pop-up the reel goes on turning, out of sight and so out of hearing.
+    void setCovered(bool covered) { covered_ = covered; }
 
 private:
     void addSymbols();
@@ -31,6 +33,7 @@ private:
     Ref<MenuItem> button_;
     Ref<Label> caption_;
     bool canStop_ = false;
+    bool covered_ = false;
     std::optional<BonusResult> result_;
 };
 
