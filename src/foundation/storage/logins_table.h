@@ -38,7 +38,8 @@ public:
         enum class Fault { list, key };
         Outcome outcome = Outcome::sound;
         Fault fault = Fault::list;
-        /// The name in the data folder of the damaged file; empty when none was put aside.
+        /// The name in the data folder of the damaged file, or of the list that needs a missing key; empty
+        /// when none was put aside.
         std::string putAside;
     };
 
