@@ -13,7 +13,6 @@ namespace {
 
 constexpr int instructionsZ = 90;
 constexpr int endPopUpZ = 99;
-constexpr const char* instructionsFace = "Helvetica";
 
 Ref<VaroVozovReward> starsReward() {
     return core().varovozovRewardTextFromReturnTime(core().player->returnTime, core().player->fameLevel);
@@ -49,9 +48,7 @@ void MinigameScene::showInstructions() {
         label(Font::body, text("MiniGame_Instruction_Title")).anchor(0.5f, 1).at(240, page.titleY).z(2));
     panel_->add(sprite("inst_box.png").at(screenCentre));
     panel_->add(sprite(page.picture).at(240, page.pictureY));
-    panel_->add(build(make<TrueTypeLabel>(text(page.textKey), instructionsFace, page.textSize, page.textBox,
-                                          TextAlignment::centre))
-                    .colour(colours::black)
+    panel_->add(helveticaLabel(text(page.textKey), page.textSize, page.textBox, TextAlignment::centre)
                     .anchor(0.5f, 0)
                     .at(240, page.textY));
     const auto play =
