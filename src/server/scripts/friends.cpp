@@ -125,8 +125,7 @@ std::string deleteFriend(Request& request) {
     // The game asks for an empty friend list again and again, so the first friend stays.
     if (other == firstFriend)
         return refused;
-    request.db.run("DELETE FROM friendships WHERE (star = ?1 AND friend = ?2) OR (star = ?2 AND friend = ?1)",
-                   {request.star, other});
+    endFriendship(request, request.star, other);
     return done;
 }
 
