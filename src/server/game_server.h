@@ -76,6 +76,7 @@ public:
     ~GameServer();
 
     /// Runs one script, named as in its address ("login.php"), in one transaction, after its password work.
+    /// When the disk refuses its writes, it runs once more without those that can wait, such as a session.
     Reply handle(std::string_view script, std::string_view body, std::string_view session);
     static std::vector<std::string_view> scriptNames();
     /// Whether the script hashes or checks a password first, which takes tens of milliseconds.
