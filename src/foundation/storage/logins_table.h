@@ -73,11 +73,19 @@ public:
 private:
     bool isReady();
     bool changed(bool written);
+    /// The file of the key that seals and unseals: the key, or its copy while the key is owed.
+    std::string keyFile();
+    /// Puts back the key and the list that a start could not write, from the key's copy and the list in
+    /// memory.
+    bool writeBack();
 
     Database database_;
     std::string name_ = fileName;
     bool isOpen_ = false;
     bool copyIsCurrent_ = true;
+    bool keyOwed_ = false;
+    /// The rows are the copy's, held in memory, until the list can be written from them.
+    bool listOwed_ = false;
 };
 
 } // namespace vantor
