@@ -187,14 +187,18 @@ TEST_F(SavedStars, OnAFullDiskTheCopiesStandInForAListOrKeyThatCannotBePutBackUn
     struct Case {
         const char* damage;
         std::function<void()> make;
+        /// Else the next change writes them back.
+        bool writtenBackAtQuit = false;
     };
     const Case cases[] = {
         {"garbage over the list", [&] { spoilTheList(); }},
-        {"the list deleted", [&] { fs::remove(file(LoginsTable::fileName)); }},
+        {"the list deleted", [&] { fs::remove(file(LoginsTable::fileName)); }, true},
         {"the key cut to 1 byte", [&] { fs::resize_file(file(sealKeyFile), 1); }},
+        {"the key cut to 1 byte", [&] { fs::resize_file(file(sealKeyFile), 1); }, true},
     };
     for (const Case& row : cases) {
-        SCOPED_TRACE(row.damage);
+        SCOPED_TRACE(
+            format("%s, written back at %s", row.damage, row.writtenBackAtQuit ? "quit" : "the next star"));
         nativeShutdown();
         for (const auto& entry : fs::directory_iterator(dataFolder)) {
             if (entry.path().filename().string().starts_with("vantor"))
@@ -215,6 +219,13 @@ TEST_F(SavedStars, OnAFullDiskTheCopiesStandInForAListOrKeyThatCannotBePutBackUn
         pressBack();
         answerAlert(AlertId::quitHouse, confirmButton);
         EXPECT_EQ(bytesOf(copyOf(LoginsTable::fileName)), copy) << "untouched while the list is owed";
+        if (row.writtenBackAtQuit) {
+            nativeShutdown();
+            fs::remove(file(copyOf(LoginsTable::fileName)));
+            fs::remove(file(copyOf(sealKeyFile)));
+            launch();
+            EXPECT_TRUE(host.alerts.empty()) << "the list and its key are whole";
+        }
 
         tap("Intro_ChooseCreatePlayer");
         createStar("Nova");
