@@ -47,8 +47,8 @@ public:
     bool open(const std::string& name = fileName);
     /// Opens the table of the data folder. A table that is missing, is not a database, fails SQLite's own
     /// check, or whose passwords the key cannot unseal, is renamed aside, never removed, and its last good
-    /// copy, which the key or the key's copy opens, is put in its place; a key that is missing or fits none of
-    /// the passwords comes back alone from its copy, when that copy fits. What cannot be written back, the
+    /// copy, which the key or the key's copy opens, is put in its place; a key that is missing or fits none
+    /// of the passwords comes back alone from its copy, when that copy fits. What cannot be written back, the
     /// copies stand in for until `keepCopy` writes it. Then a copy that is missing, damaged or behind the
     /// table is written again from it.
     Rescue openRescuing();
