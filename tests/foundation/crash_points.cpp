@@ -3,6 +3,7 @@
 #include "foundation/crash_points.h"
 
 #include "foundation/full_disk.h"
+#include "foundation/real_call.h"
 
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -25,14 +26,6 @@ std::vector<Call>& record() {
     return calls;
 }
 std::atomic<int> callsLeft{0};
-
-template <typename Function>
-Function* real(const char* name) {
-    void* found = dlsym(RTLD_NEXT, name);
-    Function* function = nullptr;
-    std::memcpy(&function, &found, sizeof function);
-    return function;
-}
 
 std::string bareName(const std::filesystem::path& path) {
     return path.filename().string();
@@ -81,10 +74,10 @@ void killAfter(int nth) {
 
 } // namespace vantor::test::crash_points
 
+using vantor::test::real;
 using vantor::test::crash_points::bareName;
 using vantor::test::crash_points::nameOf;
 using vantor::test::crash_points::passed;
-using vantor::test::crash_points::real;
 using vantor::test::crash_points::unlessFull;
 namespace full_disk = vantor::test::full_disk;
 

@@ -3,6 +3,8 @@
 // here first. A call that is refused fails before it reaches the file, as on a disk with no room left.
 #include "foundation/full_disk.h"
 
+#include "foundation/real_call.h"
+
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/sendfile.h>
@@ -76,13 +78,7 @@ bool refuses(int folder, const char* path) {
 
 namespace {
 
-template <typename Function>
-Function* real(const char* name) {
-    void* found = dlsym(RTLD_NEXT, name);
-    Function* function = nullptr;
-    std::memcpy(&function, &found, sizeof function);
-    return function;
-}
+using vantor::test::real;
 
 /// -1 with ENOSPC for a refused call on the file, else the real call's result.
 template <typename Call>
