@@ -138,6 +138,8 @@ bool LoginsTable::open(const std::string& name) {
     // Left to itself, SQLite would make a file that everybody can read.
     if (!Database::doesFileExists(name))
         Database::createWriteableFile(name);
+    if (const auto key = FileOperation::readAtMost(sealKeyFile, sealKeyBytes))
+        key_ = *key;
     isOpen_ = database_.open(name) &&
               database_.execute("CREATE TABLE IF NOT EXISTS logins (pk INTEGER PRIMARY KEY AUTOINCREMENT, "
                                 "userid TEXT, password TEXT, name TEXT, music INTEGER DEFAULT 1, "
@@ -168,11 +170,33 @@ LoginsTable::Rescue LoginsTable::openRescuing() {
 }
 
 bool LoginsTable::isReady() {
-    return isOpen_ || open(name_);
+    if (isOpen_ && database_.wasRemoved())
+        return writeBackRemovedList();
+    return isOpen_ || (FileOperation::makeDataDirectory() && open(name_));
+}
+
+bool LoginsTable::writeBackRemovedList() {
+    // Something else at the name is not the game's to replace, nor to write into in place of this list.
+    if (!FileOperation::makeDataDirectory() || exists(name_))
+        return false;
+    const bool keyIsBack =
+        key_.empty() || exists(sealKeyFile) || FileOperation::replaceWhole(sealKeyFile, key_);
+    const bool isBack = keyIsBack && FileOperation::replaceWhole(name_, [this](auto& path) {
+                            return database_.execute("VACUUM INTO ?", {path});
+                        });
+    writeLog(format("%s was removed while the game ran: %s", name_,
+                    isBack ? "it is written again" : "it cannot be written again yet"));
+    if (!isBack)
+        return false;
+    database_.close();
+    copyIsCurrent_ = false;
+    return open(name_);
 }
 
 bool LoginsTable::changed(bool written) {
     if (written) {
+        if (const auto key = FileOperation::readAtMost(sealKeyFile, sealKeyBytes))
+            key_ = *key;
         copyIsCurrent_ = false;
         keepCopy();
     }
@@ -183,9 +207,10 @@ bool LoginsTable::keepCopy() {
     if (copyIsCurrent_)
         return true;
     const std::string keyCopy = copyOf(sealKeyFile);
+    const bool isReady = this->isReady();
     const bool keyIsKept = !exists(sealKeyFile) || FileOperation::haveSameBytes(sealKeyFile, keyCopy) ||
                            FileOperation::copyWhole(sealKeyFile, keyCopy);
-    copyIsCurrent_ = keyIsKept && isReady() && FileOperation::replaceWhole(copyOf(name_), [this](auto& path) {
+    copyIsCurrent_ = isReady && keyIsKept && FileOperation::replaceWhole(copyOf(name_), [this](auto& path) {
                          return database_.execute("VACUUM INTO ?", {path});
                      });
     if (!copyIsCurrent_)
