@@ -574,6 +574,21 @@ TEST_F(Storage, AFolderRemovedWhileTheGameRunsIsMadeAgainForItsOwnerAtTheNextWri
     EXPECT_THAT(start().names, ElementsAre("First", "Second", "Third"));
 }
 
+TEST_F(Storage, FilesPutBackFromCopiesThatOthersMayReadAreTheOwnersAlone) {
+    save(*open(), "First");
+    const std::string names[] = {LoginsTable::fileName, sealKeyFile, copyOf(LoginsTable::fileName),
+                                 copyOf(sealKeyFile)};
+    for (const std::string& name : names)
+        fs::permissions(file(name), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                        fs::perms::others_read);
+    spoilTheList();
+    fs::remove(file(sealKeyFile));
+    EXPECT_EQ(start().outcome, Outcome::restored);
+    for (const char* name : {LoginsTable::fileName, sealKeyFile})
+        EXPECT_EQ(fs::status(file(name)).permissions(), fs::perms::owner_read | fs::perms::owner_write)
+            << name;
+}
+
 TEST_F(Storage, OnlyBareNamesAreFiles) {
     for (const char* name : {"", ".", "..", "../up", "/etc/passwd", "a/b"}) {
         EXPECT_EQ(FileOperation::getFilePath(name), "") << name;
