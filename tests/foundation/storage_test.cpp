@@ -494,6 +494,8 @@ TEST_F(Storage, AFileThatIsNotWhatItSeemsIsReadNoFurtherAndPutAsideAtStart) {
         {"the list, a fifo", list, fifo, Kind::fifo, Outcome::restored},
         {"the list, a link to /dev/zero", list, endless, Kind::symlink, Outcome::restored},
         {"the list, a link to a whole list", list, linkToList, Kind::symlink, Outcome::restored},
+        {"the list, a link to nothing", list, [](auto& at) { fs::create_symlink("nowhere", at); },
+         Kind::symlink, Outcome::restored},
         {"the list's copy, a fifo", copy, fifo, Kind::fifo, Outcome::sound},
         {"the list's copy, a link to /dev/zero", copy, endless, Kind::symlink, Outcome::sound},
     };

@@ -24,9 +24,10 @@ bool firstIsOn(const std::vector<Database::Row>& rows) {
     return rows.empty() || rows[0][0].toInt() != 0;
 }
 
+/// A link that points nowhere is there too: it is no file of the list's, and is put aside like one.
 bool exists(const std::string& name) {
     std::error_code error;
-    return std::filesystem::exists(FileOperation::getFilePath(name), error);
+    return std::filesystem::exists(std::filesystem::symlink_status(FileOperation::getFilePath(name), error));
 }
 
 std::string copyOf(const std::string& name) {
