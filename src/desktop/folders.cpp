@@ -1,5 +1,7 @@
 #include "desktop/folders.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -44,6 +46,37 @@ std::error_code prepareDataFolder(const fs::path& folder) {
     if (!error && access(folder.c_str(), R_OK | W_OK | X_OK) != 0)
         error.assign(errno, std::generic_category());
     return error;
+}
+
+DataFolderLock::DataFolderLock(const fs::path& folder)
+    : descriptor_(open((folder / lockFileName).c_str(),
+                       O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, S_IRUSR | S_IWUSR)) {
+    if (descriptor_ < 0 || flock(descriptor_, LOCK_EX | LOCK_NB) != 0)
+        error_.assign(errno, std::generic_category());
+}
+
+DataFolderLock::~DataFolderLock() {
+    if (descriptor_ >= 0)
+        close(descriptor_);
+}
+
+void keepPrivate(const fs::path& folder) {
+    const auto tighten = [](const fs::path& inside, const fs::path& exempt) {
+        std::error_code error;
+        fs::permissions(inside, fs::perms::owner_all, error);
+        for (fs::directory_iterator entry(inside, error); !error && entry != fs::directory_iterator();
+             entry.increment(error)) {
+            // A link is left alone: what it points to lies outside the folder.
+            std::error_code ignored;
+            if (entry->symlink_status(ignored).type() == fs::file_type::regular &&
+                entry->path().filename() != exempt)
+                fs::permissions(entry->path(), fs::perms::owner_read | fs::perms::owner_write, ignored);
+        }
+    };
+    tighten(folder, {});
+    std::error_code missing;
+    if (fs::symlink_status(folder / serverFolderName, missing).type() == fs::file_type::directory)
+        tighten(folder / serverFolderName, "cert.pem");
 }
 
 fs::path saveToPictures(const fs::path& picture, const std::string& stem) {

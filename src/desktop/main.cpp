@@ -28,12 +28,21 @@ int play(Options options) {
         return fail("the game's assets are missing from " VANTOR_ASSETS);
     if (const std::error_code problem = prepareDataFolder(options.dataFolder))
         return fail("cannot use the data folder " + options.dataFolder.string() + ": " + problem.message());
+    // Before anything in it is touched: two games on one folder would write the same files at once. The
+    // built-in server's folder is inside it, and only runs in the game that holds it.
+    const DataFolderLock lock(options.dataFolder);
+    if (lock.error() == std::errc::operation_would_block)
+        return fail("the game already runs with the data folder " + options.dataFolder.string());
+    if (lock.error())
+        return fail("cannot use the data folder " + options.dataFolder.string() + ": " +
+                    lock.error().message());
+    keepPrivate(options.dataFolder);
     FileOperation::setDataDirectory(options.dataFolder);
 
     std::string error;
     std::unique_ptr<server::Service> embedded;
     if (options.server.empty()) {
-        embedded = server::Service::start({.dataFolder = options.dataFolder / "server"}, {}, error);
+        embedded = server::Service::start({.dataFolder = options.dataFolder / serverFolderName}, {}, error);
         if (!embedded)
             return fail("cannot start the built-in server: " + error);
         options.server = embedded->baseAddress();

@@ -8,11 +8,15 @@
 #include "foundation/storage/password_seal.h"
 #include "support/file_size_limit.h"
 
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <regex>
+#include <thread>
 
 namespace vantor {
 namespace {
@@ -664,6 +668,138 @@ TEST_F(Storage, EveryDamageWithTheDiskFullingAtAnyMomentOfThatStartLosesNoStarOn
             EXPECT_FALSE(found.musicOn);
         }
     }
+}
+
+TEST_F(Storage, AFileThatIsNotWhatItSeemsIsReadNoFurtherAndPutAsideAtStart) {
+    using Kind = fs::file_type;
+    const std::string list = LoginsTable::fileName;
+    const std::string copy = copyOf(list);
+    const std::string keyCopy = copyOf(sealKeyFile);
+    const auto endless = [](const fs::path& at) { fs::create_symlink("/dev/zero", at); };
+    const auto fifo = [](const fs::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); };
+    const auto huge = [](const fs::path& at) {
+        std::ofstream(at) << "k";
+        fs::resize_file(at, std::uintmax_t{8} << 30); // a hole: it takes no room on the disk
+    };
+    const auto folder = [](const fs::path& at) { fs::create_directories(at / "inside"); };
+    // The link's target is a whole list: a link is still no file of the folder's own.
+    const auto linkToList = [&](const fs::path& at) {
+        fs::copy_file(file(copy), file("elsewhere"));
+        fs::create_symlink("elsewhere", at);
+    };
+    struct Case {
+        const char* thing;
+        std::string name;
+        std::function<void(const fs::path&)> make;
+        Kind kind;
+        /// The list and the key are restored from their copies; a copy is written again, with no alert.
+        Outcome outcome;
+    };
+    const Case cases[] = {
+        {"the key, a link to /dev/zero", sealKeyFile, endless, Kind::symlink, Outcome::restored},
+        {"the key, a fifo", sealKeyFile, fifo, Kind::fifo, Outcome::restored},
+        {"the key, 8 GiB", sealKeyFile, huge, Kind::regular, Outcome::restored},
+        {"the key's copy, a link to /dev/zero", keyCopy, endless, Kind::symlink, Outcome::sound},
+        {"the key's copy, a fifo", keyCopy, fifo, Kind::fifo, Outcome::sound},
+        {"the key's copy, a folder", keyCopy, folder, Kind::directory, Outcome::sound},
+        {"the list, a fifo", list, fifo, Kind::fifo, Outcome::restored},
+        {"the list, a link to /dev/zero", list, endless, Kind::symlink, Outcome::restored},
+        {"the list, a link to a whole list", list, linkToList, Kind::symlink, Outcome::restored},
+        {"the list, a link to nothing", list, [](auto& at) { fs::create_symlink("nowhere", at); },
+         Kind::symlink, Outcome::restored},
+        {"the list's copy, a fifo", copy, fifo, Kind::fifo, Outcome::sound},
+        {"the list's copy, a link to /dev/zero", copy, endless, Kind::symlink, Outcome::sound},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.thing);
+        clearDataFolder();
+        {
+            const auto table = open();
+            save(*table, "First");
+            save(*table, "Second");
+            table->setMusicStatus(false);
+        }
+        fs::remove(file(row.name));
+        row.make(file(row.name));
+
+        // A start that read the thing whole, or waited on it, would never end: it gets ten seconds.
+        rusage self{};
+        getrusage(RUSAGE_SELF, &self);
+        const auto began = std::chrono::steady_clock::now();
+        const pid_t starter = fork();
+        if (starter == 0)
+            _exit(static_cast<int>(make<LoginsTable>()->openRescuing().outcome));
+        int status = 0;
+        rusage used{};
+        while (wait4(starter, &status, WNOHANG, &used) == 0 &&
+               std::chrono::steady_clock::now() - began < std::chrono::seconds(10))
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        const auto took = std::chrono::steady_clock::now() - began;
+        if (kill(starter, SIGKILL) == 0)
+            waitpid(starter, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status)) << "the start did not end";
+        EXPECT_EQ(WEXITSTATUS(status), static_cast<int>(row.outcome));
+        EXPECT_LT(took, std::chrono::seconds(5));
+        EXPECT_LT(used.ru_maxrss - self.ru_maxrss, 64 << 10) << "KiB beyond what the tests held";
+        std::cout << row.thing << ": " << std::chrono::duration<double, std::milli>(took).count() << " ms, "
+                  << used.ru_maxrss / 1024 << " MiB resident at most\n";
+
+        std::vector<std::string> aside;
+        for (const auto& entry : fs::directory_iterator(dataFolder)) {
+            if (entry.path().filename().string().starts_with(row.name + ".damaged-")) {
+                aside.push_back(entry.path().filename());
+                EXPECT_EQ(entry.symlink_status().type(), row.kind);
+            }
+        }
+        EXPECT_EQ(aside.size(), 1u) << "kept aside, as it was";
+        EXPECT_EQ(fs::symlink_status(file(row.name)).type(), Kind::regular);
+        const Found next = start();
+        EXPECT_EQ(next.outcome, Outcome::sound);
+        EXPECT_THAT(next.names, ElementsAre("First", "Second"));
+        EXPECT_FALSE(next.musicOn);
+        spoilTheList();
+        const Found restored = start();
+        EXPECT_EQ(restored.outcome, Outcome::restored) << "the copies are whole again";
+        EXPECT_THAT(restored.names, ElementsAre("First", "Second"));
+    }
+}
+
+TEST_F(Storage, AFolderRemovedWhileTheGameRunsIsMadeAgainForItsOwnerAtTheNextWrite) {
+    const auto table = open();
+    save(*table, "First");
+    save(*table, "Second");
+    fs::remove_all(dataFolder);
+    {
+        FileSizeLimit full(1024);
+        EXPECT_FALSE(table->setMusicStatus(false));
+    }
+    EXPECT_TRUE(table->setMusicStatus(false)) << "as the game writes again when it quits";
+    EXPECT_EQ(fs::status(dataFolder).permissions(), fs::perms::owner_all);
+    for (const auto& entry : fs::directory_iterator(dataFolder))
+        EXPECT_EQ(entry.status().permissions(), fs::perms::owner_read | fs::perms::owner_write) << entry;
+    save(*table, "Third");
+
+    const Found next = start();
+    EXPECT_EQ(next.outcome, Outcome::sound);
+    EXPECT_THAT(next.names, ElementsAre("First", "Second", "Third"));
+    EXPECT_FALSE(next.musicOn);
+    spoilTheList();
+    EXPECT_THAT(start().names, ElementsAre("First", "Second", "Third"));
+}
+
+TEST_F(Storage, FilesPutBackFromCopiesThatOthersMayReadAreTheOwnersAlone) {
+    save(*open(), "First");
+    const std::string names[] = {LoginsTable::fileName, sealKeyFile, copyOf(LoginsTable::fileName),
+                                 copyOf(sealKeyFile)};
+    for (const std::string& name : names)
+        fs::permissions(file(name), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                        fs::perms::others_read);
+    spoilTheList();
+    fs::remove(file(sealKeyFile));
+    EXPECT_EQ(start().outcome, Outcome::restored);
+    for (const char* name : {LoginsTable::fileName, sealKeyFile})
+        EXPECT_EQ(fs::status(file(name)).permissions(), fs::perms::owner_read | fs::perms::owner_write)
+            << name;
 }
 
 TEST_F(Storage, OnlyBareNamesAreFiles) {

@@ -239,5 +239,25 @@ TEST_F(SavedStars, OnAFullDiskTheCopiesStandInForAListOrKeyThatCannotBePutBackUn
     }
 }
 
+TEST_F(SavedStars, AFolderDeletedWhileTheGameRunsIsMadeAgainAndWrittenWhenItQuits) {
+    addSavedStar({.name = "Ziggy"});
+    addSavedStar({.name = "Stardust"});
+    launch();
+    fs::remove_all(dataFolder);
+    tap("Edit");
+    {
+        FileSizeLimit full(fullDisk);
+        tap("Ziggy");
+        expectNotSavedAlert();
+    }
+    EXPECT_FALSE(fs::exists(file(LoginsTable::fileName)));
+
+    launch(); // after the game has quit
+    EXPECT_EQ(fs::status(dataFolder).permissions(), fs::perms::owner_all);
+    EXPECT_TRUE(host.alerts.empty());
+    EXPECT_FALSE(shows("Ziggy")) << "the removal was written at exit";
+    logIn("Stardust"); // with the password that the key, written again, unseals
+}
+
 } // namespace
 } // namespace vantor::test

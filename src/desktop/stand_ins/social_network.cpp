@@ -5,7 +5,8 @@
 #include "foundation/ui/build.h"
 #include "server/social_network.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace vantor::desktop {
 namespace {
@@ -28,12 +29,20 @@ void SocialNetwork::setLoggedIn(bool loggedIn) {
         return;
     namespace fs = std::filesystem;
     std::error_code problem;
-    if (!loggedIn)
+    constexpr std::string_view mark = "session\n";
+    if (!loggedIn) {
         fs::remove(sessionMark_, problem);
-    else if (std::ofstream(sessionMark_) << "session\n")
-        fs::permissions(sessionMark_, fs::perms::owner_read | fs::perms::owner_write, problem);
-    else
-        problem = std::make_error_code(std::errc::io_error);
+    } else if (const int file =
+                   open(sessionMark_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW,
+                        S_IRUSR | S_IWUSR);
+               file >= 0) {
+        // For its owner alone from the moment it is made, as every file of the data folder.
+        const bool written = write(file, mark.data(), mark.size()) == static_cast<ssize_t>(mark.size());
+        if (close(file) != 0 || !written)
+            problem = std::make_error_code(std::errc::io_error);
+    } else {
+        problem.assign(errno, std::generic_category());
+    }
     if (problem)
         logLine("The social network's session lasts only until the game closes: %s", problem.message());
 }

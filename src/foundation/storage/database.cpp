@@ -44,6 +44,14 @@ bool Database::open(const std::string& name, bool mayCreate) {
     const std::string path = getWritablePathForFile(name);
     if (path.empty())
         return false;
+    // SQLite would wait for ever on a fifo, read a device without end, and write through a link to a file
+    // outside the folder.
+    std::error_code missing;
+    const auto kind = std::filesystem::symlink_status(path, missing).type();
+    if (kind != std::filesystem::file_type::not_found && kind != std::filesystem::file_type::regular) {
+        writeLog(format("Cannot open %s: it is not a regular file", path));
+        return false;
+    }
     sqlite3* handle = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | (mayCreate ? SQLITE_OPEN_CREATE : 0);
     const int result = sqlite3_open_v2(path.c_str(), &handle, flags, nullptr);
@@ -77,6 +85,12 @@ bool Database::openInMemory(const std::string& name) {
     }
     name_ = name + " in memory";
     return true;
+}
+
+bool Database::wasRemoved() {
+    int moved = 0;
+    return isOpen() &&
+           sqlite3_file_control(handle_.get(), "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved;
 }
 
 void Database::close() {

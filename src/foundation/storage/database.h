@@ -24,6 +24,9 @@ public:
     bool openInMemory(const std::string& name);
     void close();
     bool isOpen() const { return handle_ != nullptr; }
+    /// True once the open file no longer bears its name: removed, or renamed, with its folder or alone.
+    /// It can still be read, but nothing written to it would last.
+    bool wasRemoved();
 
     /// Both run one statement with `values` bound to its question marks, and log a failure.
     std::vector<Row> query(const char* sql, std::initializer_list<Value> values = {});

@@ -4,12 +4,12 @@
 #include "foundation/platform/date.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
 #include <optional>
-#include <sstream>
 
 namespace vantor {
 namespace {
@@ -27,6 +27,8 @@ bool flush(const std::string& path, int mode = O_RDONLY) {
     const bool flushed = file >= 0 && fsync(file) == 0;
     return file >= 0 && close(file) == 0 && flushed;
 }
+
+constexpr mode_t ownerOnly = S_IRUSR | S_IWUSR;
 
 bool isBareName(const std::string& name) {
     return !name.empty() && name != "." && name != ".." && name.find('/') == name.npos &&
@@ -50,8 +52,9 @@ bool FileOperation::doesFileExits(const std::string& name) {
     logLine("get file path");
     const std::string path = getFilePath(name);
     logLine("open none existing file");
-    std::ifstream file(path);
-    const bool exists = file.is_open();
+    // Looked at, not opened: opening a fifo would wait for a writer that never comes.
+    struct stat found {};
+    const bool exists = !path.empty() && lstat(path.c_str(), &found) == 0;
     if (exists)
         logLine("could open file  %s, it must exists", path);
     logLine("close file");
@@ -60,8 +63,10 @@ bool FileOperation::doesFileExits(const std::string& name) {
 
 std::string FileOperation::readFile(const std::string& name) {
     constexpr size_t longestLine = 49;
-    std::ifstream file(getFilePath(name));
-    if (!file) {
+    std::ifstream file;
+    if (isRegularFile(name))
+        file.open(getFilePath(name));
+    if (!file.is_open()) {
         logLine("can not open file %s", name);
         return {};
     }
@@ -73,8 +78,9 @@ std::string FileOperation::readFile(const std::string& name) {
 }
 
 bool FileOperation::saveFile(const std::string& name) {
-    const int file =
-        open(getFilePath(name).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    // Never through a link, and never waiting for a fifo to be read.
+    const int file = open(getFilePath(name).c_str(),
+                          O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, ownerOnly);
     const bool created = file >= 0 && close(file) == 0;
     logLine(created ? "creation of file success %s" : "can not create file %s", name);
     return created;
@@ -84,6 +90,46 @@ std::filesystem::path FileOperation::dataDirectory() {
     return directoryInUse();
 }
 
+bool FileOperation::makeDataDirectory() {
+    std::error_code error;
+    if (std::filesystem::create_directories(directoryInUse(), error)) {
+        std::filesystem::permissions(directoryInUse(), std::filesystem::perms::owner_all, error);
+        writeLog(format("%s was gone, and is made again", directoryInUse().string()));
+    }
+    return std::filesystem::is_directory(directoryInUse(), error);
+}
+
+bool FileOperation::isRegularFile(const std::string& name) {
+    const std::string path = getFilePath(name);
+    struct stat found {};
+    return !path.empty() && lstat(path.c_str(), &found) == 0 && S_ISREG(found.st_mode);
+}
+
+std::optional<std::string> FileOperation::readAtMost(const std::string& name, std::size_t most) {
+    if (!isRegularFile(name))
+        return std::nullopt;
+    // What was looked at may have been swapped since: the open file is asked again.
+    const int file = open(getFilePath(name).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    struct stat opened {};
+    std::string bytes(most + 1, '\0');
+    size_t length = 0;
+    bool isWhole = file >= 0 && fstat(file, &opened) == 0 && S_ISREG(opened.st_mode);
+    while (isWhole && length < bytes.size()) {
+        const ssize_t got = read(file, bytes.data() + length, bytes.size() - length);
+        if (got <= 0) {
+            isWhole = got == 0;
+            break;
+        }
+        length += static_cast<size_t>(got);
+    }
+    if (file >= 0)
+        close(file);
+    if (!isWhole || length > most)
+        return std::nullopt;
+    bytes.resize(length);
+    return bytes;
+}
+
 bool FileOperation::replaceWhole(const std::string& name,
                                  const std::function<bool(const std::string& path)>& write) {
     const std::string path = getFilePath(name);
@@ -91,11 +137,25 @@ bool FileOperation::replaceWhole(const std::string& name,
         return false;
     const std::string fresh = path + unfinishedSuffix;
     removeUnfinished(name);
-    const bool replaced = saveFile(name + unfinishedSuffix) && write(fresh) && flush(fresh) &&
+    // A folder would stop the rename for good, and a link or a fifo is no file of the game's own.
+    struct stat found {};
+    if (lstat(path.c_str(), &found) == 0 && !S_ISREG(found.st_mode) && putAside(name).empty())
+        return false;
+    const bool replaced = saveFile(name + unfinishedSuffix) && write(fresh) &&
+                          chmod(fresh.c_str(), ownerOnly) == 0 && flush(fresh) &&
                           std::rename(fresh.c_str(), path.c_str()) == 0;
     if (!replaced)
         removeUnfinished(name);
     return replaced && flush(dataDirectory(), O_RDONLY | O_DIRECTORY);
+}
+
+bool FileOperation::replaceWhole(const std::string& name, const std::string& bytes) {
+    return replaceWhole(name, [&](const std::string& path) {
+        std::ofstream file(path, std::ios::binary | std::ios::trunc);
+        file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        file.close();
+        return !file.fail();
+    });
 }
 
 void FileOperation::removeUnfinished(const std::string& name) {
@@ -140,16 +200,8 @@ std::string FileOperation::putAside(const std::string& name) {
 }
 
 bool FileOperation::haveSameBytes(const std::string& first, const std::string& second) {
-    const auto bytes = [](const std::string& name) -> std::optional<std::string> {
-        std::ifstream file(getFilePath(name), std::ios::binary);
-        if (!file)
-            return std::nullopt;
-        std::ostringstream whole;
-        whole << file.rdbuf();
-        return whole.str();
-    };
-    const auto read = bytes(first);
-    return read && read == bytes(second);
+    const auto read = readAtMost(first, largestCompared);
+    return read && read == readAtMost(second, largestCompared);
 }
 
 } // namespace vantor

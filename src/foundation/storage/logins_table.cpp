@@ -24,9 +24,10 @@ bool firstIsOn(const std::vector<Database::Row>& rows) {
     return rows.empty() || rows[0][0].toInt() != 0;
 }
 
+/// A link that points nowhere is there too: it is no file of the list's, and is put aside like one.
 bool exists(const std::string& name) {
     std::error_code error;
-    return std::filesystem::exists(FileOperation::getFilePath(name), error);
+    return std::filesystem::exists(std::filesystem::symlink_status(FileOperation::getFilePath(name), error));
 }
 
 std::string copyOf(const std::string& name) {
@@ -175,6 +176,8 @@ bool LoginsTable::open(const std::string& name) {
     // Left to itself, SQLite would make a file that everybody can read.
     if (!Database::doesFileExists(name))
         Database::createWriteableFile(name);
+    if (const auto key = FileOperation::readAtMost(sealKeyFile, sealKeyBytes))
+        key_ = *key;
     isOpen_ = database_.open(name) &&
               database_.execute("CREATE TABLE IF NOT EXISTS logins (pk INTEGER PRIMARY KEY AUTOINCREMENT, "
                                 "userid TEXT, password TEXT, name TEXT, music INTEGER DEFAULT 1, "
@@ -224,6 +227,8 @@ std::string LoginsTable::keyFile() {
 }
 
 bool LoginsTable::writeBack() {
+    // The folder may have gone with everything in it while the game ran.
+    FileOperation::makeDataDirectory();
     if (keyOwed_)
         keyOwed_ = !putKeyBack();
     if (listOwed_) {
@@ -240,12 +245,34 @@ bool LoginsTable::writeBack() {
 }
 
 bool LoginsTable::isReady() {
+    if (isOpen_ && database_.wasRemoved())
+        return writeBackRemovedList();
     // A list made afresh in place of the one that is owed would hold less than its copy.
-    return isOpen_ || (!listOwed_ && open(name_));
+    return isOpen_ || (!listOwed_ && FileOperation::makeDataDirectory() && open(name_));
+}
+
+bool LoginsTable::writeBackRemovedList() {
+    // Something else at the name is not the game's to replace, nor to write into in place of this list.
+    if (!FileOperation::makeDataDirectory() || exists(name_))
+        return false;
+    const bool keyIsBack =
+        key_.empty() || exists(sealKeyFile) || FileOperation::replaceWhole(sealKeyFile, key_);
+    const bool isBack = keyIsBack && FileOperation::replaceWhole(name_, [this](auto& path) {
+                            return database_.execute("VACUUM INTO ?", {path});
+                        });
+    writeLog(format("%s was removed while the game ran: %s", name_,
+                    isBack ? "it is written again" : "it cannot be written again yet"));
+    if (!isBack)
+        return false;
+    database_.close();
+    copyIsCurrent_ = false;
+    return open(name_);
 }
 
 bool LoginsTable::changed(bool written) {
     if (written) {
+        if (const auto key = FileOperation::readAtMost(sealKeyFile, sealKeyBytes))
+            key_ = *key;
         copyIsCurrent_ = false;
         keepCopy();
     }
@@ -256,10 +283,11 @@ bool LoginsTable::keepCopy() {
     if (copyIsCurrent_)
         return true;
     // The copies stay as they are until the list and its key are whole again: they may hold more than the
-    // list.
+    // list. A list removed while the game runs is written back before the key's copy is looked at.
     const bool whole = (!keyOwed_ && !listOwed_) || writeBack();
+    const bool isReady = whole && this->isReady();
     copyIsCurrent_ =
-        whole && keepKeyCopy() && isReady() && FileOperation::replaceWhole(copyOf(name_), [this](auto& path) {
+        isReady && keepKeyCopy() && FileOperation::replaceWhole(copyOf(name_), [this](auto& path) {
             return database_.execute("VACUUM INTO ?", {path});
         });
     if (!copyIsCurrent_)

@@ -80,8 +80,13 @@ private:
     /// Puts back the key and the list that a start could not write, from the key's copy and the list in
     /// memory.
     bool writeBack();
+    /// When the open list has lost its name, with its folder or alone, writes it there again as it is read
+    /// now, with the key that its passwords were sealed under, and opens it there.
+    bool writeBackRemovedList();
 
     Database database_;
+    /// The bytes of the key, as last found: a key removed while the game runs is written back from here.
+    std::string key_;
     std::string name_ = fileName;
     bool isOpen_ = false;
     bool copyIsCurrent_ = true;

@@ -4,8 +4,8 @@
 
 #include <sodium.h>
 
+#include <algorithm>
 #include <array>
-#include <fstream>
 #include <vector>
 
 namespace vantor {
@@ -17,11 +17,15 @@ using Key = std::array<unsigned char, crypto_secretbox_KEYBYTES>;
 constexpr size_t nonceSize = crypto_secretbox_NONCEBYTES;
 constexpr size_t overhead = nonceSize + crypto_secretbox_MACBYTES;
 
+static_assert(sizeof(Key) == sealKeyBytes);
+
+/// A key is a regular file of its own size: a longer one, or a link to a device or to anything else, is not.
 std::optional<Key> readKey(const std::string& keyFile = sealKeyFile) {
-    Key key;
-    std::ifstream file(FileOperation::getFilePath(keyFile), std::ios::binary);
-    if (!file.read(reinterpret_cast<char*>(key.data()), key.size()))
+    const auto bytes = FileOperation::readAtMost(keyFile, sizeof(Key));
+    if (!bytes || bytes->size() != sizeof(Key))
         return std::nullopt;
+    Key key;
+    std::ranges::copy(*bytes, key.begin());
     return key;
 }
 
@@ -29,19 +33,15 @@ std::optional<Key> makeKey() {
     // A whole key that merely cannot be read just now must not be replaced: every saved star depends on it.
     const std::string path = FileOperation::getFilePath(sealKeyFile);
     std::error_code missing;
-    if (std::filesystem::file_size(path, missing) == sizeof(Key))
+    if (FileOperation::isRegularFile(sealKeyFile) && std::filesystem::file_size(path, missing) == sizeof(Key))
         return std::nullopt;
 
     if (std::filesystem::exists(path, missing) && FileOperation::putAside(sealKeyFile).empty())
         return std::nullopt;
     Key key;
     crypto_secretbox_keygen(key.data());
-    const bool kept = FileOperation::replaceWhole(sealKeyFile, [&](const std::string& fresh) {
-        std::ofstream file(fresh, std::ios::binary | std::ios::trunc);
-        file.write(reinterpret_cast<const char*>(key.data()), key.size());
-        file.close();
-        return !file.fail();
-    });
+    const bool kept = FileOperation::replaceWhole(
+        sealKeyFile, std::string(reinterpret_cast<const char*>(key.data()), key.size()));
     return kept ? readKey() : std::nullopt;
 }
 

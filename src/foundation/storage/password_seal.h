@@ -7,6 +7,8 @@
 namespace vantor {
 
 inline constexpr const char* sealKeyFile = "vantor.key";
+/// The size of the key, which is all that the file holds.
+inline constexpr std::size_t sealKeyBytes = 32;
 
 /// Printable, and different every time. The key is made on first use, unless another file holds it; nothing
 /// when it cannot be kept.
