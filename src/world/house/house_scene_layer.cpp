@@ -81,6 +81,7 @@ void HouseSceneLayer::clearHouse() {
     practiceStarts_.clear();
     visitsAsked_.clear();
     friendsListScroll = 0;
+    runningInteractions_ = 0;
 
     ownGrid_ = HouseGrid();
     storage_ = {};
