@@ -112,7 +112,7 @@ TEST_P(Posters, OneIsPlacedPushedDownByAnotherStarAndReclaimed) {
     EXPECT_EQ(askServer("getAllPosters.php")[0]["p"].integer(), 0);
 }
 
-TEST_P(Posters, ThePlacingIsToldOnceThoughTheBackKeySendsItsPopUpAway) {
+TEST_P(Posters, TheBackKeySendsThePlacingAwayTillItComesBackAndItGivesNothingItself) {
     enterHouse({.fame = 1500});
     openBrowser();
     tap("Posters_Claim");
@@ -122,9 +122,10 @@ TEST_P(Posters, ThePlacingIsToldOnceThoughTheBackKeySendsItsPopUpAway) {
     ASSERT_TRUE(showsKey("Poster_Create_Feedback_Two_Single"));
     pressBack();
     EXPECT_FALSE(showsKey("Poster_Create_Feedback_Two_Single"));
-    wait(10);
-    EXPECT_FALSE(showsKey("Poster_Create_Feedback_Two_Single"))
-        << "it gives nothing, so it does not come back";
+    EXPECT_TRUE(host.alerts.empty()) << "no question to leave the house";
+    waitUntil([] { return showsKey("Poster_Create_Feedback_Two_Single"); }, 10);
+    tap("Generic_Continue");
+    EXPECT_FALSE(showsKey("Poster_Create_Feedback_Two_Single"));
     EXPECT_EQ(core().player->coins, coins);
 }
 
