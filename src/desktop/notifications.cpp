@@ -6,6 +6,7 @@
 #include "foundation/ui/build.h"
 
 #include <algorithm>
+#include <array>
 
 namespace vantor::desktop {
 namespace {
@@ -14,6 +15,7 @@ constexpr int aboveDialogs = 1;
 constexpr float slideSeconds = 0.25f;
 constexpr float watchSeconds = 0.1f;
 constexpr float screenMargin = 4;
+constexpr int slideTag = 1;
 /// Small enough for a short notice to fit in a corner beside the cash.
 constexpr float bannerScale = 0.8f;
 /// A picture as large as this is a background, which a banner may cover.
@@ -38,16 +40,28 @@ Build<Node> bannerBox(const Notification& notification) {
                     text.anchor(0, 1).at(textLeft, height - 22));
 }
 
-/// The corners where a banner may stand, in the order they are tried: the top ones first, as on a phone.
-std::vector<Rect> cornersFor(Size banner) {
+Build<Node> badgeBox(const Notification& notification) {
+    constexpr float side = 46;
+    return dialogBox({side, side}).with(sprite(notification.icon).scale(0.6f).at(side / 2, side / 2));
+}
+
+/// The places where a banner may stand, in the order they are tried: the corners, the top ones first, as on
+/// a phone; then, for one that waits for a click, anywhere along the top and bottom edges.
+std::vector<Rect> placesFor(Size banner, bool alongTheEdges) {
     const float left = screenMargin;
     const float right = designSize.width - screenMargin - banner.width;
     const float top = designSize.height - screenMargin - banner.height;
     const float bottom = screenMargin;
-    return {{left, top, banner.width, banner.height},
-            {right, top, banner.width, banner.height},
-            {left, bottom, banner.width, banner.height},
-            {right, bottom, banner.width, banner.height}};
+    std::vector<Rect> places{{left, top, banner.width, banner.height},
+                             {right, top, banner.width, banner.height},
+                             {left, bottom, banner.width, banner.height},
+                             {right, bottom, banner.width, banner.height}};
+    constexpr float step = 8;
+    for (float x = left + step; alongTheEdges && x < right; x += step) {
+        places.push_back({x, top, banner.width, banner.height});
+        places.push_back({x, bottom, banner.width, banner.height});
+    }
+    return places;
 }
 
 /// What the player reads or taps: texts, buttons and the pictures that are not backgrounds.
@@ -61,8 +75,9 @@ bool isInUse(const Node& node, Rect box) {
     return false;
 }
 
-bool coversSomething(const Node& node, Rect place, const Node* banner) {
-    if (&node == banner || !node.isVisible())
+/// `own` are the notice's own banners, which hide nothing of the game.
+bool coversSomething(const Node& node, Rect place, std::array<const Node*, 2> own) {
+    if (std::ranges::count(own, &node) > 0 || !node.isVisible())
         return false;
     if (node.parent()) {
         const Rect box = node.parent()->nodeToWorld().apply(node.boundingBox());
@@ -70,7 +85,7 @@ bool coversSomething(const Node& node, Rect place, const Node* banner) {
             return true;
     }
     return std::ranges::any_of(node.children(),
-                               [&](const auto& child) { return coversSomething(*child, place, banner); });
+                               [&](const auto& child) { return coversSomething(*child, place, own); });
 }
 
 } // namespace
@@ -88,28 +103,34 @@ void Notifications::show(Notification notification) {
     // A phone keeps a notice that asks for a tap until the game is back; the others the desktop has seen.
     if (!inFront_ && desktop_(notification) && !notification.onClick)
         return;
-    const bool takesTheScreen = queue_.empty() || !queue_.front().notice.onClick;
-    std::erase_if(queue_, [](const Queued& other) { return !other.notice.onClick; });
-    const bool mustBeSeen = notification.onClick || !inFront_;
-    queue_.push_back({std::move(notification), mustBeSeen});
+    const bool takesTheScreen = queue_.empty() || !queue_.front().onClick;
+    std::erase_if(queue_, [](const Notification& other) { return !other.onClick; });
+    queue_.push_back(std::move(notification));
     if (takesTheScreen)
         present();
 }
 
 void Notifications::present() {
     discard(banner_);
+    discard(badge_);
+    shown_ = nullptr;
     if (queue_.empty())
         return;
-    const Notification& notification = queue_.front().notice;
-    Build<MenuItem> item = buttonOf(bannerBox(notification), [this, onClick = notification.onClick] {
-        dismiss();
-        onClick();
-    });
-    item->setEnabled(notification.onClick != nullptr);
-    item.scale(bannerScale);
-
-    banner_ = Director::sharedDirector().overlay().add(menuOf(item).z(aboveDialogs));
-    banner_->setVisible(false);
+    const Notification& notification = queue_.front();
+    const auto menuFor = [this, &notification](Build<Node> face) {
+        Build<MenuItem> item = buttonOf(face, [this, onClick = notification.onClick] {
+            dismiss();
+            onClick();
+        });
+        item->setEnabled(notification.onClick != nullptr);
+        item.scale(bannerScale);
+        Menu* menu = Director::sharedDirector().overlay().add(menuOf(item).z(aboveDialogs));
+        menu->setVisible(false);
+        return menu;
+    };
+    banner_ = menuFor(bannerBox(notification));
+    if (notification.onClick)
+        badge_ = menuFor(badgeBox(notification));
     stage_ = Stage::waiting;
     seconds_ = 0;
     banner_->runAction(
@@ -117,56 +138,75 @@ void Notifications::present() {
     watch();
 }
 
-// A notice waits a while for a corner where it hides nothing, and leaves as soon as something comes under it.
-// One that must be seen takes the first corner when none is free, and stays its time.
+// A notice stands only where it hides nothing, and leaves as soon as something comes under it. A plain one
+// waits its time for a place, and stays its time; one that waits for a click stands aside while it would
+// hide something, and stays until it is clicked.
 void Notifications::watch() {
-    const auto& [notification, mustBeSeen] = queue_.front();
+    const Notification& notification = queue_.front();
     seconds_ += watchSeconds;
     switch (stage_) {
-    case Stage::waiting: {
-        const Rect banner = banner_->children().front()->boundingBox();
-        const std::vector<Rect> corners = cornersFor({banner.width, banner.height});
-        const auto free =
-            std::ranges::find_if(corners, [this](Rect place) { return !coversAnything(place); });
-        if (free != corners.end() || mustBeSeen)
-            slideIn(free != corners.end() ? *free : corners.front());
-        else if (seconds_ > notification.seconds)
+    case Stage::waiting:
+        if (!standFree() && !notification.onClick && seconds_ > notification.seconds)
             dismiss();
         break;
-    }
     case Stage::onShow:
-        if (seconds_ > slideSeconds + notification.seconds || (!mustBeSeen && coversAnything(place_)))
+        if (coversAnything(place_)) {
+            if (!notification.onClick)
+                return slideOut();
+            shown_->stopActionByTag(slideTag);
+            shown_->setVisible(false);
+            stage_ = Stage::waiting;
+            standFree();
+        } else if (!notification.onClick && seconds_ > slideSeconds + notification.seconds) {
             slideOut();
+        }
         break;
     case Stage::leaving: break;
     }
 }
 
+bool Notifications::standFree() {
+    const bool waitsForAClick = queue_.front().onClick != nullptr;
+    for (Menu* banner : {banner_.get(), badge_.get()}) {
+        if (!banner)
+            continue;
+        const Rect box = banner->children().front()->boundingBox();
+        for (const Rect place : placesFor({box.width, box.height}, waitsForAClick)) {
+            if (!coversAnything(place)) {
+                slideIn(banner, place);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 bool Notifications::coversAnything(Rect place) const {
     Director& director = Director::sharedDirector();
     const Scene* scene = director.runningScene();
-    return (scene && coversSomething(*scene, place, banner_)) ||
-           coversSomething(director.overlay(), place, banner_);
+    const std::array<const Node*, 2> own{banner_.get(), badge_.get()};
+    return (scene && coversSomething(*scene, place, own)) || coversSomething(director.overlay(), place, own);
 }
 
-void Notifications::slideIn(Rect place) {
+void Notifications::slideIn(Menu* banner, Rect place) {
+    shown_ = banner;
     place_ = place;
     stage_ = Stage::onShow;
     seconds_ = 0;
     // The banner comes in over the nearer edge of the window, and the menu stands by its centre.
     const bool atTop = place.y > designSize.height / 2;
     const float away = (place.height + screenMargin) * (atTop ? 1 : -1);
-    banner_->setPosition(place.centre() + Point(0, away));
-    banner_->setVisible(true);
-    banner_->runAction(act::easeOut(act::moveBy(slideSeconds, {0, -away}), 3));
+    banner->setPosition(place.centre() + Point(0, away));
+    banner->setVisible(true);
+    banner->runAction(act::easeOut(act::moveBy(slideSeconds, {0, -away}), 3), slideTag);
 }
 
 void Notifications::slideOut() {
     stage_ = Stage::leaving;
     const bool atTop = place_.y > designSize.height / 2;
     const float away = (place_.height + screenMargin) * (atTop ? 1 : -1);
-    banner_->runAction(act::sequence(act::easeIn(act::moveBy(slideSeconds, {0, away}), 3),
-                                     act::call([this] { dismiss(); })));
+    shown_->runAction(act::sequence(act::easeIn(act::moveBy(slideSeconds, {0, away}), 3),
+                                    act::call([this] { dismiss(); })));
 }
 
 void Notifications::dismiss() {
