@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace vantor::desktop {
 namespace {
@@ -88,6 +89,11 @@ bool coversSomething(const Node& node, Rect place, std::array<const Node*, 2> ow
                                [&](const auto& child) { return coversSomething(*child, place, own); });
 }
 
+Size sizeOf(const Menu& banner) {
+    const Rect box = banner.children().front()->boundingBox();
+    return {box.width, box.height};
+}
+
 } // namespace
 
 Notifications::Notifications()
@@ -138,47 +144,49 @@ void Notifications::present() {
     watch();
 }
 
-// A notice stands only where it hides nothing, and leaves as soon as something comes under it. A plain one
-// waits its time for a place, and stays its time; one that waits for a click stands aside while it would
-// hide something, and stays until it is clicked.
+// A plain notice stands only where it hides nothing: it waits its time for a place, stays its time, and
+// leaves as soon as something comes under it. One that waits for a click stays until it is clicked: it moves
+// to a place where it hides nothing whenever there is one, and where there is none it takes the first corner,
+// since a call that nobody sees cannot be answered.
 void Notifications::watch() {
     const Notification& notification = queue_.front();
     seconds_ += watchSeconds;
     switch (stage_) {
     case Stage::waiting:
-        if (!standFree() && !notification.onClick && seconds_ > notification.seconds)
+        if (const auto free = freePlace())
+            slideIn(free->first, free->second);
+        else if (notification.onClick)
+            slideIn(banner_, placesFor(sizeOf(*banner_), false).front());
+        else if (seconds_ > notification.seconds)
             dismiss();
         break;
     case Stage::onShow:
-        if (coversAnything(place_)) {
-            if (!notification.onClick)
-                return slideOut();
+        if (!coversAnything(place_)) {
+            if (!notification.onClick && seconds_ > slideSeconds + notification.seconds)
+                slideOut();
+        } else if (!notification.onClick) {
+            slideOut();
+        } else if (const auto free = freePlace()) {
             shown_->stopActionByTag(slideTag);
             shown_->setVisible(false);
-            stage_ = Stage::waiting;
-            standFree();
-        } else if (!notification.onClick && seconds_ > slideSeconds + notification.seconds) {
-            slideOut();
+            slideIn(free->first, free->second);
         }
         break;
     case Stage::leaving: break;
     }
 }
 
-bool Notifications::standFree() {
+std::optional<std::pair<Menu*, Rect>> Notifications::freePlace() const {
     const bool waitsForAClick = queue_.front().onClick != nullptr;
     for (Menu* banner : {banner_.get(), badge_.get()}) {
         if (!banner)
             continue;
-        const Rect box = banner->children().front()->boundingBox();
-        for (const Rect place : placesFor({box.width, box.height}, waitsForAClick)) {
-            if (!coversAnything(place)) {
-                slideIn(banner, place);
-                return true;
-            }
+        for (const Rect place : placesFor(sizeOf(*banner), waitsForAClick)) {
+            if (!coversAnything(place))
+                return std::pair(banner, place);
         }
     }
-    return false;
+    return std::nullopt;
 }
 
 bool Notifications::coversAnything(Rect place) const {

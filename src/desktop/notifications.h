@@ -8,6 +8,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 
 namespace vantor::desktop {
 
@@ -43,8 +44,8 @@ private:
 
     void present();
     void watch();
-    /// The banner on show, in the first place where it hides nothing; false when there is none.
-    bool standFree();
+    /// The first place where the banner, or else its badge, hides nothing.
+    std::optional<std::pair<Menu*, Rect>> freePlace() const;
     void slideIn(Menu* banner, Rect place);
     void slideOut();
     void dismiss();
