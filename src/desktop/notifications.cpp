@@ -47,8 +47,8 @@ Build<Node> badgeBox(const Notification& notification) {
 }
 
 /// The places where a banner may stand, in the order they are tried: the corners, the top ones first, as on
-/// a phone; then, for one that waits for a click, anywhere along the top and bottom edges.
-std::vector<Rect> placesFor(Size banner, bool alongTheEdges) {
+/// a phone; then, for one that waits for a click, anywhere along the top and bottom edges, and then anywhere.
+std::vector<Rect> placesFor(Size banner, bool anywhere) {
     const float left = screenMargin;
     const float right = designSize.width - screenMargin - banner.width;
     const float top = designSize.height - screenMargin - banner.height;
@@ -57,10 +57,16 @@ std::vector<Rect> placesFor(Size banner, bool alongTheEdges) {
                              {right, top, banner.width, banner.height},
                              {left, bottom, banner.width, banner.height},
                              {right, bottom, banner.width, banner.height}};
+    if (!anywhere)
+        return places;
     constexpr float step = 8;
-    for (float x = left + step; alongTheEdges && x < right; x += step) {
+    for (float x = left + step; x < right; x += step) {
         places.push_back({x, top, banner.width, banner.height});
         places.push_back({x, bottom, banner.width, banner.height});
+    }
+    for (float y = top - step; y > bottom; y -= step) {
+        for (float x = left; x <= right; x += step)
+            places.push_back({x, y, banner.width, banner.height});
     }
     return places;
 }
@@ -76,17 +82,21 @@ bool isInUse(const Node& node, Rect box) {
     return false;
 }
 
-/// `own` are the notice's own banners, which hide nothing of the game.
-bool coversSomething(const Node& node, Rect place, std::array<const Node*, 2> own) {
+/// The boxes of what is in use, bar the notice's own banners (`own`), which hide nothing of the game.
+void collectInUse(const Node& node, std::array<const Node*, 2> own, std::vector<Rect>& found) {
     if (std::ranges::count(own, &node) > 0 || !node.isVisible())
-        return false;
+        return;
     if (node.parent()) {
         const Rect box = node.parent()->nodeToWorld().apply(node.boundingBox());
-        if (box.overlaps(place) && isInUse(node, box))
-            return true;
+        if (isInUse(node, box))
+            found.push_back(box);
     }
-    return std::ranges::any_of(node.children(),
-                               [&](const auto& child) { return coversSomething(*child, place, own); });
+    for (const auto& child : node.children())
+        collectInUse(*child, own, found);
+}
+
+bool hidesAny(const std::vector<Rect>& inUse, Rect place) {
+    return std::ranges::any_of(inUse, [place](Rect box) { return box.overlaps(place); });
 }
 
 Size sizeOf(const Menu& banner) {
@@ -178,22 +188,30 @@ void Notifications::watch() {
 
 std::optional<std::pair<Menu*, Rect>> Notifications::freePlace() const {
     const bool waitsForAClick = queue_.front().onClick != nullptr;
+    const std::vector<Rect> used = inUse();
     for (Menu* banner : {banner_.get(), badge_.get()}) {
         if (!banner)
             continue;
         for (const Rect place : placesFor(sizeOf(*banner), waitsForAClick)) {
-            if (!coversAnything(place))
+            if (!hidesAny(used, place))
                 return std::pair(banner, place);
         }
     }
     return std::nullopt;
 }
 
-bool Notifications::coversAnything(Rect place) const {
+std::vector<Rect> Notifications::inUse() const {
     Director& director = Director::sharedDirector();
-    const Scene* scene = director.runningScene();
     const std::array<const Node*, 2> own{banner_.get(), badge_.get()};
-    return (scene && coversSomething(*scene, place, own)) || coversSomething(director.overlay(), place, own);
+    std::vector<Rect> found;
+    if (const Scene* scene = director.runningScene())
+        collectInUse(*scene, own, found);
+    collectInUse(director.overlay(), own, found);
+    return found;
+}
+
+bool Notifications::coversAnything(Rect place) const {
+    return hidesAny(inUse(), place);
 }
 
 void Notifications::slideIn(Menu* banner, Rect place) {

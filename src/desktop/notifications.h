@@ -9,6 +9,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace vantor::desktop {
 
@@ -50,6 +51,8 @@ private:
     void slideOut();
     void dismiss();
     bool coversAnything(Rect place) const;
+    /// The boxes of what the player reads or taps.
+    std::vector<Rect> inUse() const;
 
     DesktopNotices service_;
     Desktop desktop_;
