@@ -129,6 +129,20 @@ TEST_P(Posters, TheBackKeySendsThePlacingAwayTillItComesBackAndItGivesNothingIts
     EXPECT_EQ(core().player->coins, coins);
 }
 
+TEST_P(Posters, TheRoyaltiesPopUpPaysItsFameAndItsCloseGoesOnWithThePosterStep) {
+    enterHouse({.fame = 1500});
+    const int fame = core().player->famePoints;
+    house().showPosterIncomeHUDWithFame(12345);
+    ASSERT_TRUE(shows("12,345"));
+    const size_t asked = host.requests.size();
+    tap("Generic_Continue");
+    EXPECT_EQ(core().player->famePoints, fame + 12345);
+    const auto songNews =
+        std::ranges::count_if(std::span(host.requests).subspan(asked),
+                              [](const auto& request) { return request.script == "getSongNews.php"; });
+    EXPECT_EQ(songNews, 1) << "the step after the posters asks for the song news";
+}
+
 TEST_P(Posters, TheListShowsTwoAtATime) {
     enterHouse({.fame = 1500});
     openBrowser();
