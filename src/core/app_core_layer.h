@@ -96,6 +96,10 @@ public:
     void newsRead();
     void applicationDidEnterBackground();
     void applicationWillEnterForeground();
+    /// The chains' step after the posters, which goes on whether a chain waits or not: a pop-up that holds
+    /// a chain up while it shows goes on from here when it closes.
+    void startupPostersChecked();
+    void foregroundPostersChecked();
 
     // The request queue (requests/queueing.cpp)
 
@@ -340,6 +344,7 @@ private:
     void foregroundChecksFinished();
     void foregroundNewsRead();
     void checkPosters();
+    void checkJamsThenSongNews();
 
     // The queue
     void enqueue(Connector* connector, const EngineString& url, const EngineString& body);
@@ -442,10 +447,6 @@ private:
 
     Awaited awaited_ = Awaited::nothing;
     bool starLoaded_ = false;
-    /// The store's sheet covers the game while the player pays; coming back from it is no return from
-    /// elsewhere, and the news waits for one.
-    bool sentToStore_ = false;
-    bool backFromStore_ = false;
     bool studioCheckPending_ = false;
     int friendsAttempts_ = 0;
     int profileAttempts_ = 0;

@@ -6,6 +6,8 @@
 #include "foundation/ui/build.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 namespace vantor::desktop {
 namespace {
@@ -14,6 +16,7 @@ constexpr int aboveDialogs = 1;
 constexpr float slideSeconds = 0.25f;
 constexpr float watchSeconds = 0.1f;
 constexpr float screenMargin = 4;
+constexpr int slideTag = 1;
 /// Small enough for a short notice to fit in a corner beside the cash.
 constexpr float bannerScale = 0.8f;
 /// A picture as large as this is a background, which a banner may cover.
@@ -38,16 +41,34 @@ Build<Node> bannerBox(const Notification& notification) {
                     text.anchor(0, 1).at(textLeft, height - 22));
 }
 
-/// The corners where a banner may stand, in the order they are tried: the top ones first, as on a phone.
-std::vector<Rect> cornersFor(Size banner) {
+Build<Node> badgeBox(const Notification& notification) {
+    constexpr float side = 46;
+    return dialogBox({side, side}).with(sprite(notification.icon).scale(0.6f).at(side / 2, side / 2));
+}
+
+/// The places where a banner may stand, in the order they are tried: the corners, the top ones first, as on
+/// a phone; then, for one that waits for a click, anywhere along the top and bottom edges, and then anywhere.
+std::vector<Rect> placesFor(Size banner, bool anywhere) {
     const float left = screenMargin;
     const float right = designSize.width - screenMargin - banner.width;
     const float top = designSize.height - screenMargin - banner.height;
     const float bottom = screenMargin;
-    return {{left, top, banner.width, banner.height},
-            {right, top, banner.width, banner.height},
-            {left, bottom, banner.width, banner.height},
-            {right, bottom, banner.width, banner.height}};
+    std::vector<Rect> places{{left, top, banner.width, banner.height},
+                             {right, top, banner.width, banner.height},
+                             {left, bottom, banner.width, banner.height},
+                             {right, bottom, banner.width, banner.height}};
+    if (!anywhere)
+        return places;
+    constexpr float step = 8;
+    for (float x = left + step; x < right; x += step) {
+        places.push_back({x, top, banner.width, banner.height});
+        places.push_back({x, bottom, banner.width, banner.height});
+    }
+    for (float y = top - step; y > bottom; y -= step) {
+        for (float x = left; x <= right; x += step)
+            places.push_back({x, y, banner.width, banner.height});
+    }
+    return places;
 }
 
 /// What the player reads or taps: texts, buttons and the pictures that are not backgrounds.
@@ -61,16 +82,26 @@ bool isInUse(const Node& node, Rect box) {
     return false;
 }
 
-bool coversSomething(const Node& node, Rect place, const Node* banner) {
-    if (&node == banner || !node.isVisible())
-        return false;
+/// The boxes of what is in use, bar the notice's own banners (`own`), which hide nothing of the game.
+void collectInUse(const Node& node, std::array<const Node*, 2> own, std::vector<Rect>& found) {
+    if (std::ranges::count(own, &node) > 0 || !node.isVisible())
+        return;
     if (node.parent()) {
         const Rect box = node.parent()->nodeToWorld().apply(node.boundingBox());
-        if (box.overlaps(place) && isInUse(node, box))
-            return true;
+        if (isInUse(node, box))
+            found.push_back(box);
     }
-    return std::ranges::any_of(node.children(),
-                               [&](const auto& child) { return coversSomething(*child, place, banner); });
+    for (const auto& child : node.children())
+        collectInUse(*child, own, found);
+}
+
+bool hidesAny(const std::vector<Rect>& inUse, Rect place) {
+    return std::ranges::any_of(inUse, [place](Rect box) { return box.overlaps(place); });
+}
+
+Size sizeOf(const Menu& banner) {
+    const Rect box = banner.children().front()->boundingBox();
+    return {box.width, box.height};
 }
 
 } // namespace
@@ -88,28 +119,34 @@ void Notifications::show(Notification notification) {
     // A phone keeps a notice that asks for a tap until the game is back; the others the desktop has seen.
     if (!inFront_ && desktop_(notification) && !notification.onClick)
         return;
-    const bool takesTheScreen = queue_.empty() || !queue_.front().notice.onClick;
-    std::erase_if(queue_, [](const Queued& other) { return !other.notice.onClick; });
-    const bool mustBeSeen = notification.onClick || !inFront_;
-    queue_.push_back({std::move(notification), mustBeSeen});
+    const bool takesTheScreen = queue_.empty() || !queue_.front().onClick;
+    std::erase_if(queue_, [](const Notification& other) { return !other.onClick; });
+    queue_.push_back(std::move(notification));
     if (takesTheScreen)
         present();
 }
 
 void Notifications::present() {
     discard(banner_);
+    discard(badge_);
+    shown_ = nullptr;
     if (queue_.empty())
         return;
-    const Notification& notification = queue_.front().notice;
-    Build<MenuItem> item = buttonOf(bannerBox(notification), [this, onClick = notification.onClick] {
-        dismiss();
-        onClick();
-    });
-    item->setEnabled(notification.onClick != nullptr);
-    item.scale(bannerScale);
-
-    banner_ = Director::sharedDirector().overlay().add(menuOf(item).z(aboveDialogs));
-    banner_->setVisible(false);
+    const Notification& notification = queue_.front();
+    const auto menuFor = [this, &notification](Build<Node> face) {
+        Build<MenuItem> item = buttonOf(face, [this, onClick = notification.onClick] {
+            dismiss();
+            onClick();
+        });
+        item->setEnabled(notification.onClick != nullptr);
+        item.scale(bannerScale);
+        Menu* menu = Director::sharedDirector().overlay().add(menuOf(item).z(aboveDialogs));
+        menu->setVisible(false);
+        return menu;
+    };
+    banner_ = menuFor(bannerBox(notification));
+    if (notification.onClick)
+        badge_ = menuFor(badgeBox(notification));
     stage_ = Stage::waiting;
     seconds_ = 0;
     banner_->runAction(
@@ -117,56 +154,85 @@ void Notifications::present() {
     watch();
 }
 
-// A notice waits a while for a corner where it hides nothing, and leaves as soon as something comes under it.
-// One that must be seen takes the first corner when none is free, and stays its time.
+// A plain notice stands only where it hides nothing: it waits its time for a place, stays its time, and
+// leaves as soon as something comes under it. One that waits for a click stays until it is clicked: it moves
+// to a place where it hides nothing whenever there is one, and where there is none it takes the first corner,
+// since a call that nobody sees cannot be answered.
 void Notifications::watch() {
-    const auto& [notification, mustBeSeen] = queue_.front();
+    const Notification& notification = queue_.front();
     seconds_ += watchSeconds;
     switch (stage_) {
-    case Stage::waiting: {
-        const Rect banner = banner_->children().front()->boundingBox();
-        const std::vector<Rect> corners = cornersFor({banner.width, banner.height});
-        const auto free =
-            std::ranges::find_if(corners, [this](Rect place) { return !coversAnything(place); });
-        if (free != corners.end() || mustBeSeen)
-            slideIn(free != corners.end() ? *free : corners.front());
+    case Stage::waiting:
+        if (const auto free = freePlace())
+            slideIn(free->first, free->second);
+        else if (notification.onClick)
+            slideIn(banner_, placesFor(sizeOf(*banner_), false).front());
         else if (seconds_ > notification.seconds)
             dismiss();
         break;
-    }
     case Stage::onShow:
-        if (seconds_ > slideSeconds + notification.seconds || (!mustBeSeen && coversAnything(place_)))
+        if (!coversAnything(place_)) {
+            if (!notification.onClick && seconds_ > slideSeconds + notification.seconds)
+                slideOut();
+        } else if (!notification.onClick) {
             slideOut();
+        } else if (const auto free = freePlace()) {
+            shown_->stopActionByTag(slideTag);
+            shown_->setVisible(false);
+            slideIn(free->first, free->second);
+        }
         break;
     case Stage::leaving: break;
     }
 }
 
-bool Notifications::coversAnything(Rect place) const {
-    Director& director = Director::sharedDirector();
-    const Scene* scene = director.runningScene();
-    return (scene && coversSomething(*scene, place, banner_)) ||
-           coversSomething(director.overlay(), place, banner_);
+std::optional<std::pair<Menu*, Rect>> Notifications::freePlace() const {
+    const bool waitsForAClick = queue_.front().onClick != nullptr;
+    const std::vector<Rect> used = inUse();
+    for (Menu* banner : {banner_.get(), badge_.get()}) {
+        if (!banner)
+            continue;
+        for (const Rect place : placesFor(sizeOf(*banner), waitsForAClick)) {
+            if (!hidesAny(used, place))
+                return std::pair(banner, place);
+        }
+    }
+    return std::nullopt;
 }
 
-void Notifications::slideIn(Rect place) {
+std::vector<Rect> Notifications::inUse() const {
+    Director& director = Director::sharedDirector();
+    const std::array<const Node*, 2> own{banner_.get(), badge_.get()};
+    std::vector<Rect> found;
+    if (const Scene* scene = director.runningScene())
+        collectInUse(*scene, own, found);
+    collectInUse(director.overlay(), own, found);
+    return found;
+}
+
+bool Notifications::coversAnything(Rect place) const {
+    return hidesAny(inUse(), place);
+}
+
+void Notifications::slideIn(Menu* banner, Rect place) {
+    shown_ = banner;
     place_ = place;
     stage_ = Stage::onShow;
     seconds_ = 0;
     // The banner comes in over the nearer edge of the window, and the menu stands by its centre.
     const bool atTop = place.y > designSize.height / 2;
     const float away = (place.height + screenMargin) * (atTop ? 1 : -1);
-    banner_->setPosition(place.centre() + Point(0, away));
-    banner_->setVisible(true);
-    banner_->runAction(act::easeOut(act::moveBy(slideSeconds, {0, -away}), 3));
+    banner->setPosition(place.centre() + Point(0, away));
+    banner->setVisible(true);
+    banner->runAction(act::easeOut(act::moveBy(slideSeconds, {0, -away}), 3), slideTag);
 }
 
 void Notifications::slideOut() {
     stage_ = Stage::leaving;
     const bool atTop = place_.y > designSize.height / 2;
     const float away = (place_.height + screenMargin) * (atTop ? 1 : -1);
-    banner_->runAction(act::sequence(act::easeIn(act::moveBy(slideSeconds, {0, away}), 3),
-                                     act::call([this] { dismiss(); })));
+    shown_->runAction(act::sequence(act::easeIn(act::moveBy(slideSeconds, {0, away}), 3),
+                                    act::call([this] { dismiss(); })));
 }
 
 void Notifications::dismiss() {

@@ -8,6 +8,8 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
+#include <vector>
 
 namespace vantor::desktop {
 
@@ -15,10 +17,12 @@ struct Notification {
     std::string title;
     std::string text;
     float seconds = 3;
-    /// With one, a click runs it and closes the banner, and the banner waits for the player's return even
-    /// when the desktop has shown the notice. Without, clicks pass through to the game, and the banner gives
-    /// way to the next notification at once.
+    /// With one, a click runs it and closes the banner, and the banner stands until it is clicked, even when
+    /// the desktop has shown the notice, as a phone's notification waits to open its game. Without, clicks
+    /// pass through to the game, and the banner gives way to the next notification at once.
     Handler onClick;
+    /// Where the whole banner would hide something, a notice that waits for a click shows this alone.
+    std::string icon = "window_icon.png";
 };
 
 class Notifications {
@@ -41,21 +45,23 @@ private:
 
     void present();
     void watch();
-    void slideIn(Rect place);
+    /// The first place where the banner, or else its badge, hides nothing.
+    std::optional<std::pair<Menu*, Rect>> freePlace() const;
+    void slideIn(Menu* banner, Rect place);
     void slideOut();
     void dismiss();
     bool coversAnything(Rect place) const;
+    /// The boxes of what the player reads or taps.
+    std::vector<Rect> inUse() const;
 
     DesktopNotices service_;
     Desktop desktop_;
     bool inFront_ = true;
-    struct Queued {
-        Notification notice;
-        /// It stands even where it hides something: it wants a tap, or the game was in the background.
-        bool mustBeSeen;
-    };
-    std::deque<Queued> queue_; ///< the first is on show, or waits for a place
+    std::deque<Notification> queue_; ///< the first is on show, or waits for a place
     Ref<Menu> banner_;
+    /// The icon alone, for a notice that waits for a click.
+    Ref<Menu> badge_;
+    Menu* shown_ = nullptr;
     Stage stage_ = Stage::waiting;
     Rect place_;
     float seconds_ = 0; ///< in the current stage

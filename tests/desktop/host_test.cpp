@@ -317,6 +317,9 @@ TEST_F(Hosting, AFrontNoticeGivesWayToWhatComesUnderItUnlessItWantsATap) {
         Node* bubble = game->add(sprite("window_icon.png").at(boxOf(*labels().at(0)->parent()).centre()));
         play(0.5f);
         EXPECT_EQ(texts().empty(), !wantsATap);
+        if (wantsATap) {
+            EXPECT_FALSE(boxOf(*labels().at(0)->parent()).overlaps(boxOf(*bubble))) << "it stands aside";
+        }
         bubble->removeFromParent();
         play(4);
     }
@@ -335,14 +338,14 @@ TEST_F(Hosting, InTheBackgroundNoticesGoToTheDesktopAndTheGameShowsWhatItCannot)
         bool toDesktop;
         bool inTheWindow;
     } cases[] = {
-        // In front it finds every corner in use; in the background nobody is using them.
+        // Every corner is in use; one that waits for a click stands elsewhere along an edge.
         {{}, true, false, false, false},
         {{}, true, true, false, true},
         {{SDL_WINDOWEVENT_FOCUS_LOST}, true, false, true, false},
         {{SDL_WINDOWEVENT_MINIMIZED}, true, false, true, false},
         {{SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED}, true, false, false, false},
         {{SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}, true, false, false, false},
-        {{SDL_WINDOWEVENT_FOCUS_LOST}, false, false, true, true},
+        {{SDL_WINDOWEVENT_FOCUS_LOST}, false, false, true, false},
         {{SDL_WINDOWEVENT_FOCUS_LOST}, true, true, true, true},
     };
     fillTheCorners();
@@ -366,6 +369,8 @@ TEST_F(Hosting, InTheBackgroundNoticesGoToTheDesktopAndTheGameShowsWhatItCannot)
             SDL_PushEvent(&event);
         }
         loop.turn();
+        if (wantsATap)
+            click("2 practices"); // it stands until it is clicked
         play(5);
     }
 }

@@ -362,21 +362,25 @@ TEST_F(Backstage, TheReelIsSilentUnderALevelUpAndHeardAgainOnceItHasGone) {
     goOnStage();
 }
 
-TEST_F(Backstage, EitherKeyTakesALevelUpOverTheReelAsContinueAndItDoesNotComeBack) {
-    for (const auto press : {&Backstage::pressBack, &Backstage::pressEnter}) {
+TEST_F(Backstage, BackPutsALevelUpOverTheReelAsideAndEnterTakesItAsContinue) {
+    for (const bool back : {true, false}) {
         starId = addSavedStar({.fame = settledFame - 1});
         answerCall(BackstageGame::ampFixer, promptly);
         fixAmp();
         collectReward();
-        ASSERT_TRUE(house().fameLevelPopUp);
-        (this->*press)();
-        EXPECT_FALSE(house().fameLevelPopUp);
+        ASSERT_TRUE(showsPicture("level_background.png"));
+        back ? pressBack() : pressEnter();
+        EXPECT_FALSE(showsPicture("level_background.png")) << back;
+        EXPECT_EQ(static_cast<bool>(house().fameLevelPopUp), back) << "pending, or closed";
         wait(6);
+        EXPECT_EQ(showsPicture("level_background.png"), back) << "a pending one comes back";
+        if (back)
+            tap("Generic_Continue");
         EXPECT_FALSE(house().fameLevelPopUp);
         playReel();
         goOnStage();
         const Wealth levelUp{.dollars = core().fameLevelAt(core().player->fameLevel).dollars};
-        EXPECT_EQ(wealthOnServer(), before + reward + bonus + levelUp);
+        EXPECT_EQ(wealthOnServer(), before + reward + bonus + levelUp) << back;
         core().removeLoginAtIndex(0);
     }
 }

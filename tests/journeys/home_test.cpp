@@ -172,7 +172,7 @@ TEST_P(Home, CoinAndCashPacksAreBoughtAndACancelledOneCostsNothing) {
     EXPECT_THAT(textsOnScreen(), Contains("Vuri Cash"));
 }
 
-TEST_P(Home, ATripToTheStoreIsNoReturnFromAwayAndBringsNoNews) {
+TEST_P(Home, EveryReturnShowsTheNewsWaitingTheStoresSheetIncluded) {
     enterHouse();
     const std::string loginWithNews =
         R"({"login":1, "shop_sales":[0], "style_sales":[0], "news":[{"msg":"Hello", "title":"Hi",)"
@@ -185,7 +185,7 @@ TEST_P(Home, ATripToTheStoreIsNoReturnFromAwayAndBringsNoNews) {
         host.replyNext("login.php", loginWithNews);
         goToBackground();
         comeToForeground();
-        EXPECT_EQ(static_cast<bool>(house().newsHUD), !viaStore) << viaStore;
+        EXPECT_TRUE(house().newsHUD) << viaStore;
         closeNewsAndPopUps();
         tap("hud_icon_shop.png");
         EXPECT_TRUE(house().inHUDShop()) << "the house answers again";

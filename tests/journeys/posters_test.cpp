@@ -112,7 +112,7 @@ TEST_P(Posters, OneIsPlacedPushedDownByAnotherStarAndReclaimed) {
     EXPECT_EQ(askServer("getAllPosters.php")[0]["p"].integer(), 0);
 }
 
-TEST_P(Posters, ThePlacingIsToldOnceThoughTheBackKeySendsItsPopUpAway) {
+TEST_P(Posters, TheBackKeySendsThePlacingAwayTillItComesBackAndItGivesNothingItself) {
     enterHouse({.fame = 1500});
     openBrowser();
     tap("Posters_Claim");
@@ -122,10 +122,25 @@ TEST_P(Posters, ThePlacingIsToldOnceThoughTheBackKeySendsItsPopUpAway) {
     ASSERT_TRUE(showsKey("Poster_Create_Feedback_Two_Single"));
     pressBack();
     EXPECT_FALSE(showsKey("Poster_Create_Feedback_Two_Single"));
-    wait(10);
-    EXPECT_FALSE(showsKey("Poster_Create_Feedback_Two_Single"))
-        << "it gives nothing, so it does not come back";
+    EXPECT_TRUE(host.alerts.empty()) << "no question to leave the house";
+    waitUntil([] { return showsKey("Poster_Create_Feedback_Two_Single"); }, 10);
+    tap("Generic_Continue");
+    EXPECT_FALSE(showsKey("Poster_Create_Feedback_Two_Single"));
     EXPECT_EQ(core().player->coins, coins);
+}
+
+TEST_P(Posters, TheRoyaltiesPopUpPaysItsFameAndItsCloseGoesOnWithThePosterStep) {
+    enterHouse({.fame = 1500});
+    const int fame = core().player->famePoints;
+    house().showPosterIncomeHUDWithFame(12345);
+    ASSERT_TRUE(shows("12,345"));
+    const size_t asked = host.requests.size();
+    tap("Generic_Continue");
+    EXPECT_EQ(core().player->famePoints, fame + 12345);
+    const auto songNews =
+        std::ranges::count_if(std::span(host.requests).subspan(asked),
+                              [](const auto& request) { return request.script == "getSongNews.php"; });
+    EXPECT_EQ(songNews, 1) << "the step after the posters asks for the song news";
 }
 
 TEST_P(Posters, TheListShowsTwoAtATime) {

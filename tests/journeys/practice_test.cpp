@@ -69,11 +69,12 @@ TEST_F(Practice, RunsWhileTheGameIsClosedAndIsCollectedBoostedOrLeftTooLong) {
     const Player& star = *core().player;
     const int famePoints = star.famePoints;
     const int coinsBefore = star.coins;
-    EXPECT_EQ(lastNotification(), format("notification %s 0", text("Notification_Text"))) << "it is done";
+    EXPECT_EQ(lastNotification(), format("notification %s 1", text("Notification_Text"))) << "restored";
     const long told = notifications();
     tap("interaction_collect.png");
     closeNewsAndPopUps();
-    EXPECT_EQ(notifications(), told) << "collecting what was done changes nothing under way";
+    EXPECT_EQ(notifications(), told + 1);
+    EXPECT_EQ(lastNotification(), format("notification %s 0", text("Notification_Text")));
     EXPECT_EQ(star.famePoints, famePoints + fame);
     EXPECT_GE(star.coins, coinsBefore + coins);
     EXPECT_FALSE(practiceAt(mic));
@@ -85,12 +86,14 @@ TEST_F(Practice, RunsWhileTheGameIsClosedAndIsCollectedBoostedOrLeftTooLong) {
     EXPECT_EQ(lastNotification(), format("notification %s 1", text("Notification_Text")));
     tapTile(strings);
     press("fastforward");
+    const long beforeBoost = notifications();
     answerAlert(AlertId::boost, confirmButton);
     wait(1);
-    EXPECT_EQ(lastNotification(), format("notification %s 0", text("Notification_Text")));
+    EXPECT_EQ(notifications(), beforeBoost) << "a boosted practice is still to be collected";
     const int dollars = star.dollars;
     tap("interaction_collect.png");
     closeNewsAndPopUps();
+    EXPECT_EQ(lastNotification(), format("notification %s 0", text("Notification_Text")));
     EXPECT_EQ(star.dollars, dollars - (longerSeconds <= 7200 ? 1 : 2));
     EXPECT_FALSE(practiceAt(strings));
 
@@ -129,6 +132,43 @@ TEST_F(Practice, RunsWhileTheGameIsClosedAndIsCollectedBoostedOrLeftTooLong) {
     EXPECT_FALSE(practiceAt(mic));
     EXPECT_FALSE(practiceAt(strings));
     EXPECT_FALSE(hasButton("interaction_late.png"));
+}
+
+TEST_F(Practice, TheNotificationCountsEveryStartAndRestoreUpAndEveryCollectCancelAndSaleDown) {
+    enterHouse({.fame = 120, .coins = 3000, .dollars = 10});
+    for (const char* frame : {"4_0.png", "4_1.png", "4_2.png"})
+        buyInstrument(frame);
+    const std::array tiles{tileOf(HouseLayer::instruments, guitar), tileOf(HouseLayer::instruments, 2),
+                           tileOf(HouseLayer::instruments, microphone)};
+    const auto told = [this](int count) {
+        return format("notification %s %d", text("Notification_Text"), count);
+    };
+    for (const Tile tile : tiles)
+        startPractice(tile);
+    EXPECT_EQ(lastNotification(), told(3));
+    tapTile(tiles[0]);
+    press("fastforward");
+    answerAlert(AlertId::boost, confirmButton);
+    wait(1);
+    tap("interaction_collect.png");
+    closeNewsAndPopUps();
+    EXPECT_EQ(lastNotification(), told(2)) << "three started, one collected";
+
+    // A new login counts from nothing again: each one restored adds one.
+    const long before = notifications();
+    logInAgain();
+    EXPECT_EQ(notifications(), before + 2);
+    EXPECT_EQ(lastNotification(), told(2));
+
+    tapTile(tiles[1]);
+    press("cancel");
+    EXPECT_EQ(lastNotification(), told(1)) << "cancelled";
+    skipTime(practiceAt(tiles[2])->duration + 60);
+    tapTile(tiles[2]);
+    press("sell");
+    answerAlert(AlertId::sellItem, confirmButton);
+    settle();
+    EXPECT_EQ(lastNotification(), told(0)) << "sold";
 }
 
 TEST_F(Practice, ABoostTheStarCannotPayForSaysWhatItCostsInOneLine) {

@@ -65,9 +65,12 @@ TEST_F(Account, TheRecordComesBackAsSaved) {
 
 TEST_F(Account, TheWelcomeComesOnceOnTheFirstReturn) {
     Player ada = join("Ada");
+    EXPECT_EQ(ada.logIn()["news"].size(), 0) << "the game back from the background, with its session";
+    ada.session.clear(); // the game started again
     const Node news = ada.logIn("fr")["news"];
     EXPECT_THAT(news.column("title"), ElementsAre("Te revoilà !"));
     EXPECT_THAT(news[0].keys(), testing::UnorderedElementsAre("title", "msg", "button", "alert", "link"));
+    ada.session.clear();
     EXPECT_EQ(ada.logIn()["news"].size(), 0);
 }
 

@@ -20,10 +20,9 @@ IAPItem* AppCoreLayer::getPackageWithPackageId(int itemId) const {
 
 void AppCoreLayer::addItemToPaymentQueue(int index, bool typeOne) {
     const auto& list = typeOne ? packages.currencyPackagesTypeOne : packages.currencyPackagesOther;
-    if (index >= 0 && index < std::ssize(list)) {
-        sentToStore_ = true;
+    if (index >= 0 && index < std::ssize(list))
         InAppPurchaseService::sharedInstance().buyItem(list[index]->productId);
-    } else
+    else
         house->purchaseFinished();
 }
 

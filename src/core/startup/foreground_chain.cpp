@@ -5,8 +5,6 @@
 #include "engine/sound_engine.h"
 #include "foundation/ui/build.h"
 
-#include <utility>
-
 namespace vantor {
 namespace {
 
@@ -36,7 +34,6 @@ void AppCoreLayer::applicationDidEnterBackground() {
 }
 
 void AppCoreLayer::applicationWillEnterForeground() {
-    backFromStore_ = std::exchange(sentToStore_, false);
     Director::sharedDirector().resume();
     if (currentScene == SceneId::start)
         return startMenuMusic();
@@ -89,7 +86,7 @@ void AppCoreLayer::foregroundChecksFinished() {
     house->activateHUDLevel2();
 
     awaited_ = Awaited::news;
-    if (std::exchange(backFromStore_, false) || !checkNews())
+    if (!checkNews())
         newsRead();
 }
 

@@ -106,6 +106,21 @@ void AppCoreLayer::startupIAPPackagesLoadedFromServer() {
 }
 
 void AppCoreLayer::checkPosters() {
+    if (isStartingUp)
+        startupPostersChecked();
+    else if (isWakingUp)
+        foregroundPostersChecked();
+}
+
+void AppCoreLayer::startupPostersChecked() {
+    checkJamsThenSongNews();
+}
+
+void AppCoreLayer::foregroundPostersChecked() {
+    checkJamsThenSongNews();
+}
+
+void AppCoreLayer::checkJamsThenSongNews() {
     checkJamAlerts();
     if (!isStartingUp && isWakingUp)
         logLine("zzzzzz Waking up star 8: checkJamAlerts");

@@ -6,7 +6,7 @@
 
 namespace vantor::desktop {
 
-/// Shows what waits in the server's outbox as notifications. A click on an alert opens the game anew.
+/// Shows what waits in the server's outbox as notifications. A click on a call answers it.
 void showOutbox(Shell& shell, server::GameServer& embeddedServer);
 
 } // namespace vantor::desktop

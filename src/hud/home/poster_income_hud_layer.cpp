@@ -24,6 +24,11 @@ void PosterIncomeHUDLayer::payOut() {
 void PosterIncomeHUDLayer::closeButtonPressed() {
     payOut();
     house().hidePosterIncomeHUD(false);
+    // A chain that raises this pop-up waits at its poster step for the close.
+    if (core().isStartingUp)
+        core().startupPostersChecked();
+    else
+        core().foregroundPostersChecked();
 }
 
 } // namespace vantor

@@ -57,7 +57,9 @@ Json welcomeNews(std::string_view language) {
     return item;
 }
 
-Greeting greet(World& world, StarId star, std::string_view language) {
+/// `logins` counts the star's sittings: the game logs in again, with the session that it holds, each time it
+/// comes back from the background, and that is no new visit.
+Greeting greet(World& world, StarId star, std::string_view language, bool sameSitting) {
     const Row row = world.db.one(R"(
         SELECT logins, dollars_owed, coins_owed, alerted_at, game
         FROM stars JOIN varovozov ON star = id WHERE id = ?)",
@@ -69,16 +71,16 @@ Greeting greet(World& world, StarId star, std::string_view language) {
         return greeting;
 
     world.db.run(R"(
-        UPDATE stars SET logins = logins + 1, language = ?2, dollars_owed = 0, coins_owed = 0,
+        UPDATE stars SET logins = logins + ?5, language = ?2, dollars_owed = 0, coins_owed = 0,
             login_chain = CASE ?3 / ?4 - last_login / ?4
                 WHEN 0 THEN max(login_chain, 1) WHEN 1 THEN login_chain + 1 ELSE 1 END,
             previous_login = iif(logins = 0, ?3, last_login), last_login = ?3
         WHERE id = ?1)",
-                 {star, language, world.now, day});
+                 {star, language, world.now, day, sameSitting ? 0 : 1});
     greeting.dollars = row.integer("dollars_owed");
     greeting.coins = row.integer("coins_owed");
-    // The first login leads to the tutorial, which shows no news.
-    if (row.integer("logins") == 1)
+    // The first sitting leads to the tutorial, which shows no news; the welcome is for the second.
+    if (!sameSitting && row.integer("logins") == 1)
         greeting.news.add(welcomeNews(language));
     return greeting;
 }
@@ -132,8 +134,9 @@ std::string login(Request& request) {
     if (!stored || !request.passwords.matches(*stored))
         return print({Login::refused});
 
+    const bool sameSitting = request.star == star;
     request.session = openSession(request, star);
-    return print(greet(request, star, language));
+    return print(greet(request, star, language, sameSitting));
 }
 
 std::string getPlayer(Request& request) {

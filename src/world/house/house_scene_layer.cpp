@@ -81,6 +81,7 @@ void HouseSceneLayer::clearHouse() {
     practiceStarts_.clear();
     visitsAsked_.clear();
     friendsListScroll = 0;
+    runningInteractions_ = 0;
 
     ownGrid_ = HouseGrid();
     storage_ = {};
@@ -128,10 +129,6 @@ void HouseSceneLayer::backButtonPressed() {
     if (!backKey_.accepts())
         return;
 
-    // A pop-up that has paid already, or pays nothing, would come back for nothing: the key takes it as its
-    // Continue.
-    if (shownPopUp_ == PopUpId::fameLevel || shownPopUp_ == PopUpId::postersPlaced)
-        return popUps_.oldest(*shownPopUp_)->keyEnterClicked();
     const bool hadPopUp = shownPopUp_.has_value();
     if (hadPopUp)
         putPopUpsAside();

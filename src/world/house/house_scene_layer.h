@@ -95,6 +95,8 @@ public:
     void server_setInteractionForItem(const HouseItem& item, bool ended);
     void server_getAllInteractions() override;
     void interactionCompleted();
+    /// Practices started or restored and not yet collected, cancelled or sold.
+    int runningInteractions() const { return runningInteractions_; }
     void boostInteractionForItem(HouseItem* item);
     void doBoostItemWithDelay() override;
     void startEngine() override;
@@ -389,8 +391,7 @@ private:
     bool setInteractionLoadedData(const EngineString& reply);
     bool getAllInteractionsLoadedData(const EngineString& reply);
     void leaveChooser();
-    int practicesUnderWay() const;
-    void notifyOfPractices();
+    void notifyOfPractices() const;
     void doBoostItem();
     void engineUpdate();
 
@@ -480,8 +481,7 @@ private:
     int tutorialStage_ = -1;
     bool engineStarted_ = false;
     int engineTicks_ = 0;
-    /// What the last practice notification said.
-    int practicesTold_ = 0;
+    int runningInteractions_ = 0;
     BackKeyGuard backKey_;
 };
 

@@ -8,7 +8,7 @@
 #include "world/house/tutorial_stage.h"
 #include "world/map/tile_map_layer.h"
 
-#include <algorithm>
+#include <utility>
 
 namespace vantor {
 namespace {
@@ -54,6 +54,7 @@ bool HouseSceneLayer::setInteractionLoadedData(const EngineString& reply) {
     item->resumeInteraction(practice);
     core().playSFX(item->layerId == HouseLayer::instruments ? instrumentSfx(item->plistIndex) : Sfx::laptop);
     completeTutorialStage(TutorialStage::startPractice);
+    ++runningInteractions_;
     notifyOfPractices();
     return true;
 }
@@ -77,8 +78,10 @@ bool HouseSceneLayer::getAllInteractionsLoadedData(const EngineString& reply) {
     if (!list.isArray())
         return false;
     for (const Json& entry : list) {
-        if (resumePractice(entry, ownGrid_))
+        if (resumePractice(entry, ownGrid_)) {
+            ++runningInteractions_;
             notifyOfPractices();
+        }
     }
     core().startupInteractionsLoadedFromServer();
     return true;
@@ -91,26 +94,14 @@ void HouseSceneLayer::server_setInteractionForItem(const HouseItem& item, bool e
 }
 
 void HouseSceneLayer::interactionCompleted() {
+    --runningInteractions_;
     notifyOfPractices();
 }
 
-int HouseSceneLayer::practicesUnderWay() const {
-    const double now = core().getServerNowTime();
-    return static_cast<int>(std::ranges::count_if(placedItems(), [now](const HouseItem* item) {
-        const Interaction* practice = item->interaction.get();
-        return practice && practice->status == InteractionStatus::running &&
-               practice->startTime + practice->duration > now;
-    }));
-}
-
-// The phone hears whenever the number of practices under way changes: one starts, is cancelled, boosted or
-// sold, or its time is up. Collecting one that is done changes nothing, and says nothing.
-void HouseSceneLayer::notifyOfPractices() {
-    const int underWay = practicesUnderWay();
-    if (std::exchange(practicesTold_, underWay) == underWay)
-        return;
+/// Told after every start, restore and completion; when and how the player sees it is the host's.
+void HouseSceneLayer::notifyOfPractices() const {
     NotificationService::sharedInstance().sendNotification(
-        text("Notification_Title"), format("%s %d", text("Notification_Text"), underWay));
+        text("Notification_Title"), format("%s %d", text("Notification_Text"), runningInteractions_));
 }
 
 // Boosting. The dollars are taken when the practice is collected.
@@ -146,7 +137,6 @@ void HouseSceneLayer::doBoostItem() {
         practice->boostCost = boostCost(practice->duration);
         logLine("#DBG_HOUSE do boost dollars is %d", practice->boostCost);
         item->boostPractise();
-        notifyOfPractices();
         completeTutorialStage(TutorialStage::boost);
     }
     if (wasTicking)
@@ -182,7 +172,6 @@ void HouseSceneLayer::engineUpdate() {
         item->checkTimeLeftUsingNowTime(now);
         tileMapLayer->updateInteractionDisplayForItem(item, item->tilePosition, engineTicks_);
     }
-    notifyOfPractices();
 }
 
 } // namespace vantor

@@ -93,9 +93,9 @@ void TileMapLayer::makeStudioAvatarsDanceWithCounter(int tick) {
 
 void TileMapLayer::setForBackstage() {
     camera_.zoomTo(MapCamera::maxZoom);
-    // The cases and the near curtain hide a star who is behind them, and no other.
-    setBackdrops("backstage.png",
-                 sprite("boxes.png").at(640, 240).depth(depth::ofTile(backstage::stackedCases)));
+    // In front of everything, as the studio's front: no tile where a star can stand lies in front of the
+    // cases and under their picture.
+    setBackdrops("backstage.png", sprite("boxes.png").at(640, 240).z(1000));
     showBackstageArrow();
 }
 
