@@ -11,6 +11,7 @@
 #include "server/town/moving_in.h"
 
 #include <chrono>
+#include <condition_variable>
 #include <iostream>
 #include <mutex>
 
@@ -29,6 +30,30 @@ std::filesystem::path databaseIn(const std::filesystem::path& folder) {
     return file;
 }
 
+/// Hands the database over in the order in which it was asked for. A plain mutex may go back to a worker
+/// that has just let it go, so that one star's requests, one after the other, could keep another waiting.
+class TurnLock {
+public:
+    void lock() {
+        std::unique_lock guard(mutex_);
+        const std::uint64_t turn = next_++;
+        turned_.wait(guard, [&] { return serving_ == turn; });
+    }
+    void unlock() {
+        {
+            const std::lock_guard guard(mutex_);
+            ++serving_;
+        }
+        turned_.notify_all();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable turned_;
+    std::uint64_t next_ = 0;
+    std::uint64_t serving_ = 0;
+};
+
 } // namespace
 
 struct GameServer::State {
@@ -37,7 +62,7 @@ struct GameServer::State {
           random(settings.seed ? *settings.seed : std::random_device()()) {}
 
     void transact(const std::function<void(World&)>& work) {
-        const std::lock_guard lock(mutex);
+        const std::lock_guard lock(turns);
         World world{db, static_cast<Seconds>(settings.clock ? settings.clock() : systemTime()), random};
         db.transaction([&] { work(world); });
     }
@@ -73,7 +98,7 @@ struct GameServer::State {
     Settings settings;
     Database db;
     std::mt19937 random;
-    std::mutex mutex;
+    TurnLock turns;
 };
 
 std::unique_ptr<GameServer> GameServer::open(Settings settings, std::string& error) {

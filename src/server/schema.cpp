@@ -36,6 +36,7 @@ CREATE TABLE stars (
     previous_login INT NOT NULL DEFAULT 0,
     dollars_owed INT NOT NULL DEFAULT 0,            -- handed over with the next login
     coins_owed INT NOT NULL DEFAULT 0
+    -- and friends, which `additions` adds
 );
 CREATE INDEX stars_by_fb_id ON stars (fb_id);
 INSERT INTO sqlite_sequence VALUES ('stars', 1000); -- the ids below are kept for residents
@@ -159,6 +160,43 @@ CREATE TABLE action_log (
 PRAGMA user_version = 1;
 )sql";
 
+// What came after the first tables. It runs at every start, so that a database made before gains it, and
+// a server of that time can still open the database and keep it right: the triggers live in the file.
+constexpr const char* additions = R"sql(
+CREATE INDEX IF NOT EXISTS sessions_by_star ON sessions (star);
+CREATE INDEX IF NOT EXISTS posters_by_place ON posters (place, turn);
+CREATE INDEX IF NOT EXISTS action_log_by_star ON action_log (star);
+
+-- A star's mutual friends are counted as they come and go: every star is a resident's friend, and
+-- counting hers at every friend list would cost as much as the server is large.
+CREATE TRIGGER IF NOT EXISTS friendship_inserted AFTER INSERT ON friendships
+WHEN NEW.accepted AND EXISTS
+    (SELECT 1 FROM friendships WHERE star = NEW.friend AND friend = NEW.star AND accepted)
+BEGIN UPDATE stars SET friends = friends + 1 WHERE id IN (NEW.star, NEW.friend); END;
+CREATE TRIGGER IF NOT EXISTS friendship_accepted AFTER UPDATE OF accepted ON friendships
+WHEN NEW.accepted AND NOT OLD.accepted AND EXISTS
+    (SELECT 1 FROM friendships WHERE star = NEW.friend AND friend = NEW.star AND accepted)
+BEGIN UPDATE stars SET friends = friends + 1 WHERE id IN (NEW.star, NEW.friend); END;
+CREATE TRIGGER IF NOT EXISTS friendship_withdrawn AFTER UPDATE OF accepted ON friendships
+WHEN OLD.accepted AND NOT NEW.accepted AND EXISTS
+    (SELECT 1 FROM friendships WHERE star = NEW.friend AND friend = NEW.star AND accepted)
+BEGIN UPDATE stars SET friends = friends - 1 WHERE id IN (NEW.star, NEW.friend); END;
+CREATE TRIGGER IF NOT EXISTS friendship_deleted AFTER DELETE ON friendships
+WHEN OLD.accepted AND EXISTS
+    (SELECT 1 FROM friendships WHERE star = OLD.friend AND friend = OLD.star AND accepted)
+BEGIN UPDATE stars SET friends = friends - 1 WHERE id IN (OLD.star, OLD.friend); END;
+)sql";
+
+/// The count of mutual friends, for a database made without it.
+void addFriendCounts(World& world) {
+    if (world.db.find("SELECT 1 FROM pragma_table_info('stars') WHERE name = 'friends'"))
+        return;
+    world.db.runScript(R"sql(
+        ALTER TABLE stars ADD COLUMN friends INT NOT NULL DEFAULT 0;
+        UPDATE stars SET friends = (SELECT count(*) FROM mutual_friends WHERE star = stars.id);
+    )sql");
+}
+
 } // namespace
 
 void prepareDatabase(World& world) {
@@ -169,6 +207,8 @@ void prepareDatabase(World& world) {
         world.db.runScript(schema);
         moveResidentsIn(world);
     }
+    addFriendCounts(world);
+    world.db.runScript(additions);
 }
 
 } // namespace vantor::server

@@ -1,11 +1,20 @@
 #include "server/rules/friendships.h"
 
+#include "server/rules/limits.h"
+#include "server/rules/stars.h"
+
 namespace vantor::server {
 
 bool requestFriendship(World& world, StarId from, StarId to) {
-    return from != to && world.db.run(R"(INSERT OR IGNORE INTO friendships (star, friend, accepted)
-                                         VALUES (?1, ?2, 1), (?2, ?1, 0))",
-                                      {from, to}) > 0;
+    const bool asked =
+        from != to && world.db.run(R"(INSERT OR IGNORE INTO friendships (star, friend, accepted)
+                                                     VALUES (?1, ?2, 1), (?2, ?1, 0))",
+                                   {from, to}) > 0;
+    if (asked)
+        for (const StarId star : {from, to})
+            if (isPlayer(world, star))
+                holdWithin(world, "SELECT count(*) FROM friendships WHERE star = ?", star, mostFriendships);
+    return asked;
 }
 
 bool acceptFriendship(World& world, StarId star, StarId requester) {

@@ -1,4 +1,5 @@
 // Posters, and the places where they hang.
+#include "server/rules/limits.h"
 #include "server/rules/look.h"
 #include "server/scripts/scripts.h"
 #include "server/town/places.h"
@@ -104,6 +105,7 @@ std::string setPoster(Request& request) {
     letRivalsAnswer(request);
     hang(request.db, place, request.star, fields.integer("design", 1, posterDesigns),
          fields.flag("add_friend"), request.now);
+    holdWithin(request, "SELECT count(*) FROM posters WHERE star = ?", request.star, mostPosters);
     provokeRival(request, place);
     return done;
 }

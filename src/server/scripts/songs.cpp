@@ -1,5 +1,6 @@
 // Recorded songs and their bands.
 #include "server/rules/friendships.h"
+#include "server/rules/limits.h"
 #include "server/rules/look.h"
 #include "server/scripts/scripts.h"
 
@@ -24,8 +25,8 @@ std::string getAllSongs(Request& request) {
     Json songs = Json::array();
     for (const Row& row : request.db.all(R"(
              SELECT title, genre, theme, sales, chart, friend1_id, friend2_id, friend3_id
-             FROM songs WHERE star = ? ORDER BY id DESC)",
-                                         {owner})) {
+             FROM songs WHERE star = ? ORDER BY id DESC LIMIT ?)",
+                                         {owner, songsInHistory})) {
         Json song = Json::of(row);
         for (const std::string place : {"friend1", "friend2", "friend3"})
             if (const auto member = request.db.find("SELECT name, fame, version, " + lookColumns() +
@@ -44,6 +45,7 @@ std::string addSong(Request& request) {
                     fields.integer("theme", 0), fields.integer("sales", 0), fields.integer("chart", -1),
                     bandMember(request, fields, "friend1_id"), bandMember(request, fields, "friend2_id"),
                     bandMember(request, fields, "friend3_id"), request.now});
+    holdWithin(request, "SELECT count(*) FROM songs WHERE star = ?", request.star, mostSongs);
     return done;
 }
 

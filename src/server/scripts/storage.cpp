@@ -1,5 +1,6 @@
 // The wardrobe, and the floors and walls that a star owns but has not laid.
 #include "server/rules/belongings.h"
+#include "server/rules/limits.h"
 #include "server/scripts/scripts.h"
 
 namespace vantor::server::scripts {
@@ -24,6 +25,7 @@ std::string addStorage(Request& request) {
     if (request.body != "[")
         for (const Fields& entry : request.list())
             store(request, request.star, storedItemIn(entry));
+    holdWithin(request, "SELECT count(*) FROM storage WHERE star = ?", request.star, mostStoredKinds);
     return done;
 }
 
