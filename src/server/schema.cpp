@@ -106,6 +106,7 @@ CREATE TABLE places (
     name TEXT NOT NULL,
     change_count INT NOT NULL,
     rival_due INT                                   -- when a resident takes the first position back
+    -- and found_by, which `additions` adds
 ) WITHOUT ROWID;
 CREATE INDEX places_by_rival_due ON places (rival_due) WHERE rival_due IS NOT NULL;
 
@@ -166,6 +167,7 @@ constexpr const char* additions = R"sql(
 CREATE INDEX IF NOT EXISTS sessions_by_star ON sessions (star);
 CREATE INDEX IF NOT EXISTS posters_by_place ON posters (place, turn);
 CREATE INDEX IF NOT EXISTS action_log_by_star ON action_log (star);
+CREATE INDEX IF NOT EXISTS places_by_finder ON places (found_by) WHERE found_by IS NOT NULL;
 
 -- A star's mutual friends are counted as they come and go: every star is a resident's friend, and
 -- counting hers at every friend list would cost as much as the server is large.
@@ -187,14 +189,20 @@ WHEN OLD.accepted AND EXISTS
 BEGIN UPDATE stars SET friends = friends - 1 WHERE id IN (OLD.star, OLD.friend); END;
 )sql";
 
-/// The count of mutual friends, for a database made without it.
-void addFriendCounts(World& world) {
-    if (world.db.find("SELECT 1 FROM pragma_table_info('stars') WHERE name = 'friends'"))
-        return;
-    world.db.runScript(R"sql(
-        ALTER TABLE stars ADD COLUMN friends INT NOT NULL DEFAULT 0;
-        UPDATE stars SET friends = (SELECT count(*) FROM mutual_friends WHERE star = stars.id);
-    )sql");
+bool hasColumn(World& world, const char* table, const char* column) {
+    return world.db.find("SELECT 1 FROM pragma_table_info(?) WHERE name = ?", {table, column}).has_value();
+}
+
+/// The columns that came after the first tables, for a database made without them.
+void addLaterColumns(World& world) {
+    if (!hasColumn(world, "stars", "friends"))
+        world.db.runScript(R"sql(
+            ALTER TABLE stars ADD COLUMN friends INT NOT NULL DEFAULT 0;
+            UPDATE stars SET friends = (SELECT count(*) FROM mutual_friends WHERE star = stars.id);
+        )sql");
+    // The star that came near the place first; nobody for those found before it was kept.
+    if (!hasColumn(world, "places", "found_by"))
+        world.db.runScript("ALTER TABLE places ADD COLUMN found_by INT");
 }
 
 } // namespace
@@ -207,7 +215,7 @@ void prepareDatabase(World& world) {
         world.db.runScript(schema);
         moveResidentsIn(world);
     }
-    addFriendCounts(world);
+    addLaterColumns(world);
     world.db.runScript(additions);
 }
 

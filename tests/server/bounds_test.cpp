@@ -36,15 +36,15 @@ std::string song(const std::string& title) {
 
 class Bounds : public ServerTest {
 protected:
-    /// Gives the star rows up to one below the bound: the statements take the star and how many to add.
-    void fillBelow(const std::string& table, int bound, const Texts& statements) {
+    /// Gives the star rows up to so many below the bound: the statements take the star and how many to add.
+    void fillBelow(const std::string& owned, int below, const Texts& statements) {
         Database db(folder.path / "server.db");
         const std::int64_t star = std::stoll(ada.id);
         const std::int64_t held =
-            db.one("SELECT count(*) FROM " + table + " WHERE star = ?", {star}).integer("count(*)");
+            db.one("SELECT count(*) FROM " + owned + " = ?", {star}).integer("count(*)");
         db.transaction([&] {
             for (const std::string& statement : statements)
-                db.run(counted + statement, {star, bound - 1 - held});
+                db.run(counted + statement, {star, below - held});
         });
     }
 
@@ -58,9 +58,11 @@ TEST_F(Bounds, EachListTakesItsBoundAndARequestPastItChangesNothing) {
     const auto posterAt = [](const std::string& place) {
         return body({{"foursquare_id", place}, {"design", "1"}, {"add_friend", "0"}});
     };
+    const auto near = [](const std::string& latitude) { return body({{"lat", latitude}, {"lon", "2.5"}}); };
     const struct {
         const char* name;
-        std::string table;
+        /// The star's rows, as "table WHERE column".
+        std::string owned;
         int bound;
         Texts fill;
         std::string script;
@@ -68,9 +70,11 @@ TEST_F(Bounds, EachListTakesItsBoundAndARequestPastItChangesNothing) {
         std::string last, past, pair;
         /// Changes a row that is there already, which a full list still takes.
         std::string again;
+        /// How many rows the last adds.
+        int fits = 1;
     } cases[] = {
         {"storage",
-         "storage",
+         "storage WHERE star",
          mostStoredKinds,
          {"INSERT INTO storage SELECT ?1, 0, 1000 + n, 1, -1, 1 FROM counted"},
          "addStorage",
@@ -79,7 +83,7 @@ TEST_F(Bounds, EachListTakesItsBoundAndARequestPastItChangesNothing) {
          "[" + storedEntry(2) + "," + storedEntry(3) + "]",
          "[" + storedEntry(1) + "," + storedEntry(1) + "]"},
         {"objectives",
-         "objectives",
+         "objectives WHERE star",
          mostObjectives,
          {"INSERT INTO objectives SELECT ?1, 1000 + n, 1, 0 FROM counted"},
          "setObjectives",
@@ -88,7 +92,7 @@ TEST_F(Bounds, EachListTakesItsBoundAndARequestPastItChangesNothing) {
          "[" + objectiveRow(2) + "," + objectiveRow(3) + "]",
          "[" + objectiveRow(1003) + "]"},
         {"songs",
-         "songs",
+         "songs WHERE star",
          mostSongs,
          {"INSERT INTO songs (star, title, genre, theme, sales, chart, friend1_id, friend2_id, friend3_id, "
           "recorded_at) SELECT ?1, 'Old', 0, 0, 0, -1, 0, 0, 0, 0 FROM counted"},
@@ -98,7 +102,7 @@ TEST_F(Bounds, EachListTakesItsBoundAndARequestPastItChangesNothing) {
          "",
          ""},
         {"the log",
-         "action_log",
+         "action_log WHERE star",
          mostLogEntries,
          {"INSERT INTO action_log SELECT ?1, 0, 0, 2, 'starcash1' FROM counted"},
          "addToLog",
@@ -107,9 +111,9 @@ TEST_F(Bounds, EachListTakesItsBoundAndARequestPastItChangesNothing) {
          "",
          ""},
         {"posters",
-         "posters",
+         "posters WHERE star",
          mostPosters,
-         {"INSERT INTO places SELECT 'filled-' || n, 'Filled', 0, NULL FROM counted",
+         {"INSERT INTO places SELECT 'filled-' || n, 'Filled', 0, NULL, NULL FROM counted",
           "INSERT INTO posters (place, star, design, add_friend, placed_at) SELECT 'filled-' || n, ?1, 1, 0, "
           "0 FROM counted"},
          "setPoster",
@@ -118,7 +122,7 @@ TEST_F(Bounds, EachListTakesItsBoundAndARequestPastItChangesNothing) {
          "",
          posterAt(places.at(0))},
         {"friends",
-         "friendships",
+         "friendships WHERE star",
          mostFriendships,
          {"INSERT INTO stars (id, name) SELECT 100000 + n, 'Resident' FROM counted",
           "INSERT INTO friendships (star, friend, accepted) SELECT ?1, 100000 + n, 1 FROM counted"},
@@ -127,10 +131,20 @@ TEST_F(Bounds, EachListTakesItsBoundAndARequestPastItChangesNothing) {
          body({{"friend_id", cy.id}}),
          "",
          ""},
+        {"places found",
+         "places WHERE found_by",
+         mostPlacesFound,
+         {"INSERT INTO places SELECT 'found-' || n, 'Found', 0, NULL, ?1 FROM counted"},
+         "getPosterLocations",
+         near("10.5"),
+         near("20.5"),
+         "",
+         near("10.5"),
+         6},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
-        fillBelow(each.table, each.bound, each.fill);
+        fillBelow(each.owned, each.bound - each.fits, each.fill);
         std::string before = everythingStored();
         if (!each.pair.empty()) {
             EXPECT_EQ(ada.send(each.script, each.pair), "Failure");
@@ -172,8 +186,12 @@ TEST_F(Bounds, ListsLongerThanTheGameSendsAreRefusedWhole) {
 #if defined(__SANITIZE_ADDRESS__)
 /// The sanitizer keeps up to 256 MiB of what is freed, for a while.
 constexpr long mostGrowthKiB = 512 * 1024;
+/// It makes every request cost several times as much: four connections, as many as there are workers, keep
+/// the same share of them busy with fewer requests in line before the player's.
+constexpr int fillerConnections = 4;
 #else
 constexpr long mostGrowthKiB = 64 * 1024;
+constexpr int fillerConnections = ListFiller::sessionsKept;
 #endif
 
 TEST(BoundsOverHttps, AStarThatFillsItsListsAndReadsThemBackKeepsNobodyWaiting) {
@@ -188,7 +206,7 @@ TEST(BoundsOverHttps, AStarThatFillsItsListsAndReadsThemBackKeepsNobodyWaiting) 
     ASSERT_THAT(player.send("login", loginBody(playerId)), testing::Optional(HasSubstr(R"("login":1)")));
     const long residentBefore = residentKiB();
 
-    ListFiller filler("127.0.0.2", port, certificate, fillerId, "SECRET1234");
+    ListFiller filler("127.0.0.2", port, certificate, fillerId, "SECRET1234", fillerConnections);
 
     // The player asks every hundredth of a second, on its one connection, and times every reply.
     std::vector<double> times;

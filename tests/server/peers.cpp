@@ -247,7 +247,7 @@ int Stranger::reopenClosed() {
 }
 
 ListFiller::ListFiller(const std::string& source, int port, const std::filesystem::path& certificate,
-                       const std::string& starId, const std::string& password) {
+                       const std::string& starId, const std::string& password, int connections) {
     const auto listOf = [this](const auto& entry, int entries) {
         std::string list = "[";
         for (int count = 0; count < entries; ++count)
@@ -267,8 +267,7 @@ ListFiller::ListFiller(const std::string& source, int port, const std::filesyste
     const std::string song =
         R"({"genre":"1","theme":"2","title":")" + std::string(200, 'x') +
         R"(","sales":"3","chart":"4","friend1_id":"0","friend2_id":"0","friend3_id":"0"})";
-    constexpr int sessionsKept = 8;
-    for (int connection = 0; connection < sessionsKept; ++connection)
+    for (int connection = 0; connection < connections; ++connection)
         connections_.emplace_back([=, this] {
             LoopbackClient client(source, port, certificate);
             client.send("login", R"({"user_id":")" + starId + R"(","password":")" + password +

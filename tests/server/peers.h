@@ -59,13 +59,15 @@ private:
     int connections_ = 0;
 };
 
-/// From one address, on as many connections as a star keeps sessions, on threads of their own: a star that
-/// fills its storage, objectives, songs and log with lists of new kinds, and once in a while with a body as
-/// large as the server takes, and reads them back, until it is stopped.
+/// From one address, on up to as many connections as a star keeps sessions, on threads of their own: a star
+/// that fills its storage, objectives, songs and log with lists of new kinds, and once in a while with a body
+/// as large as the server takes, and reads them back, until it is stopped.
 class ListFiller {
 public:
+    static constexpr int sessionsKept = 8;
+
     ListFiller(const std::string& source, int port, const std::filesystem::path& certificate,
-               const std::string& starId, const std::string& password);
+               const std::string& starId, const std::string& password, int connections = sessionsKept);
     ListFiller(const ListFiller&) = delete;
     ListFiller& operator=(const ListFiller&) = delete;
     ~ListFiller() { stop(); }

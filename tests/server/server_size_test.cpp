@@ -175,6 +175,7 @@ TEST_F(ServerSize, ADatabaseMadeBeforeTheIndexesAndCountsGainsThemAndCountsRight
             DROP TRIGGER friendship_inserted; DROP TRIGGER friendship_accepted;
             DROP TRIGGER friendship_withdrawn; DROP TRIGGER friendship_deleted;
             ALTER TABLE stars DROP COLUMN friends;
+            DROP INDEX places_by_finder; ALTER TABLE places DROP COLUMN found_by;
         )sql");
     }
     restart();
@@ -184,7 +185,7 @@ TEST_F(ServerSize, ADatabaseMadeBeforeTheIndexesAndCountsGainsThemAndCountsRight
     for (const Row& row : db.all("SELECT name FROM sqlite_schema WHERE type IN ('index', 'trigger')"))
         made.push_back(row.text("name"));
     EXPECT_THAT(made, testing::IsSupersetOf({"sessions_by_star", "posters_by_place", "action_log_by_star",
-                                             "friendship_inserted", "friendship_accepted",
+                                             "places_by_finder", "friendship_inserted", "friendship_accepted",
                                              "friendship_withdrawn", "friendship_deleted"}));
     const auto melodysFriends = [&] {
         return db.one("SELECT count(*) FROM mutual_friends WHERE star = 563").text("count(*)");

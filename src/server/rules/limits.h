@@ -30,6 +30,10 @@ inline constexpr int mostSocialFriends = 5'000;
 /// 500 neighbourhoods, each about a kilometre across.
 inline constexpr int mostPosters = 3'000;
 
+/// The poster browser shows the six places of the neighbourhood, about a kilometre across, where the phone
+/// is. A star may be the first to come near the places of 5,000 neighbourhoods.
+inline constexpr int mostPlacesFound = 6 * 5'000;
+
 /// Throws `BadRequest`, so that the request keeps nothing, when the count that the statement makes of the
 /// star's rows is above `most`.
 void holdWithin(World& world, std::string_view countStatement, StarId star, int most);
