@@ -4,6 +4,8 @@
 #include "server/rules/look.h"
 #include "server/scripts/scripts.h"
 
+#include <map>
+
 namespace vantor::server::scripts {
 namespace {
 
@@ -22,6 +24,16 @@ std::string getAllSongs(Request& request) {
     if (!mayVisit(request, request.star, owner))
         return emptyList;
 
+    // The same few friends play in most songs, so each is read once.
+    const std::string memberStatement =
+        "SELECT name, fame, version, " + lookColumns() + " FROM stars WHERE id = ?";
+    std::map<StarId, std::optional<Row>> members;
+    const auto member = [&](StarId id) -> const std::optional<Row>& {
+        auto [known, isNew] = members.try_emplace(id);
+        if (isNew)
+            known->second = request.db.find(memberStatement, {id});
+        return known->second;
+    };
     Json songs = Json::array();
     for (const Row& row : request.db.all(R"(
              SELECT title, genre, theme, sales, chart, friend1_id, friend2_id, friend3_id
@@ -29,10 +41,8 @@ std::string getAllSongs(Request& request) {
                                          {owner, songsInHistory})) {
         Json song = Json::of(row);
         for (const std::string place : {"friend1", "friend2", "friend3"})
-            if (const auto member = request.db.find("SELECT name, fame, version, " + lookColumns() +
-                                                        " FROM stars WHERE id = ?",
-                                                    {row.integer(place + "_id")}))
-                song.set(place, Json::of(*member));
+            if (const std::optional<Row>& found = member(row.integer(place + "_id")))
+                song.set(place, Json::of(*found));
         songs.add(std::move(song));
     }
     return songs.print();
