@@ -1,6 +1,6 @@
 // How long the game waits for a read from the server on this machine: its own HTTP client, real HTTPS on
 // loopback, a kept connection and a logged-in star, as in play; and how a shared server holds up when many
-// stars play at once, a stranger holds connections open and passers-by vanish.
+// stars play at once, a stranger holds connections open, a star fills its lists and passers-by vanish.
 #include "bench/desk.h"
 #include "desktop/http_client.h"
 #include "server/https/front.h"
@@ -246,8 +246,9 @@ long residentMegabytes() {
     return 0;
 }
 
-/// One star alone, then 32 at once from one address while a stranger from another holds connections open,
-/// stalls handshakes and sends an endless head, new stars keep arriving, and the real game plays on.
+/// One star alone; one beside a star that fills its lists and reads them back from another address; then 32
+/// at once from one address while a stranger from another holds connections open, stalls handshakes and sends
+/// an endless head, new stars keep arriving, and the real game plays on.
 void BM_SharedServerUnderStrain(benchmark::State& state) {
     constexpr int crowd = 32;
     constexpr int rounds = 50;
@@ -266,6 +267,7 @@ void BM_SharedServerUnderStrain(benchmark::State& state) {
                     std::stoi(service.baseAddress().substr(service.baseAddress().rfind(':') + 1));
 
                 std::vector<double> alone;
+                std::vector<double> besideFiller;
                 std::vector<std::vector<double>> together(crowd);
                 std::vector<std::unique_ptr<PlayingStar>> stars;
                 Newcomers newcomers;
@@ -276,6 +278,9 @@ void BM_SharedServerUnderStrain(benchmark::State& state) {
                 int kept = 0;
                 int reopened = 0;
                 bool endlessHeadClosed = false;
+                int fillerAsked = 0;
+                int fillerRefused = 0;
+                int fillerUnanswered = 0;
                 std::atomic<bool> done = false;
                 const Clock::time_point start = Clock::now();
                 std::jthread work([&] {
@@ -283,6 +288,16 @@ void BM_SharedServerUnderStrain(benchmark::State& state) {
                     for (int index = 0; index < crowd; ++index)
                         stars.push_back(std::make_unique<PlayingStar>(service));
 
+                    {
+                        server::test::ListFiller filler("127.0.0.6", port, service.certificateFile(),
+                                                        service.game().addStar({.password = password}),
+                                                        password);
+                        PlayingStar(service).play(rounds, besideFiller);
+                        filler.stop();
+                        fillerAsked = filler.asked();
+                        fillerRefused = filler.refused();
+                        fillerUnanswered = filler.unanswered();
+                    }
                     server::test::Stranger stranger("127.0.0.2", port, silent, stalled);
                     std::atomic<int> playing = crowd;
                     std::jthread watching(
@@ -357,6 +372,8 @@ void BM_SharedServerUnderStrain(benchmark::State& state) {
                     all.insert(all.end(), each.begin(), each.end());
                 state.counters["alone_p50_ms"] = percentile(alone, 0.5);
                 state.counters["alone_p99_ms"] = percentile(alone, 0.99);
+                state.counters["beside_filler_p50_ms"] = percentile(besideFiller, 0.5);
+                state.counters["beside_filler_p99_ms"] = percentile(besideFiller, 0.99);
                 state.counters["crowd_p50_ms"] = percentile(all, 0.5);
                 state.counters["crowd_p99_ms"] = percentile(all, 0.99);
                 state.counters["requests"] = static_cast<double>(all.size());
@@ -369,6 +386,9 @@ void BM_SharedServerUnderStrain(benchmark::State& state) {
                 for (const auto& [script, milliseconds] : newcomers.slowestMs)
                     state.counters["newcomer_slowest_" + script + "_ms"] = milliseconds;
                 state.counters["stranger_reopened"] = reopened;
+                state.counters["filler_requests"] = fillerAsked;
+                state.counters["filler_refused"] = fillerRefused;
+                state.counters["filler_unanswered"] = fillerUnanswered;
                 state.counters["passers_by"] = bystanders.passersBy;
                 state.counters["ordinary_requests"] = bystanders.asked;
                 state.counters["ordinary_dropped"] = bystanders.dropped;

@@ -10,7 +10,9 @@
 #include "server/support/secrets.h"
 #include "server/town/moving_in.h"
 
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <iostream>
 #include <mutex>
 #include <utility>
@@ -29,6 +31,30 @@ std::filesystem::path databaseIn(const std::filesystem::path& folder) {
     createOwnerOnly(file);
     return file;
 }
+
+/// Hands the database over in the order in which it was asked for. A plain mutex may go back to a worker
+/// that has just let it go, so that one star's requests, one after the other, could keep another waiting.
+class TurnLock {
+public:
+    void lock() {
+        std::unique_lock guard(mutex_);
+        const std::uint64_t turn = next_++;
+        turned_.wait(guard, [&] { return serving_ == turn; });
+    }
+    void unlock() {
+        {
+            const std::lock_guard guard(mutex_);
+            ++serving_;
+        }
+        turned_.notify_all();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable turned_;
+    std::uint64_t next_ = 0;
+    std::uint64_t serving_ = 0;
+};
 
 } // namespace
 
@@ -55,8 +81,7 @@ struct GameServer::State {
         } catch (const BadRequest&) {
             return Outcome::failed;
         } catch (const DiskRefused& problem) {
-            const std::lock_guard lock(mutex);
-            if (!std::exchange(diskRefuses, true))
+            if (!diskRefuses.exchange(true))
                 std::cerr << "game server: " << what << ": the disk refuses to write (" << problem.what()
                           << "); writes are answered as by a server that is down until it takes them again\n";
             return Outcome::refusedByDisk;
@@ -85,12 +110,13 @@ struct GameServer::State {
     Database db;
     std::mt19937 random;
     UnsavedSessions unsavedSessions;
-    bool diskRefuses = false;
-    std::mutex mutex;
+    /// Told and cleared outside the turns: a script that the disk refused has given its turn up.
+    std::atomic<bool> diskRefuses = false;
+    TurnLock turns;
 
 private:
     void transact(const std::function<void(World&)>& work, bool writesRefused, bool savesSessions) {
-        const std::lock_guard lock(mutex);
+        const std::lock_guard lock(turns);
         World world{db, static_cast<Seconds>(settings.clock ? settings.clock() : systemTime()), random,
                     unsavedSessions, writesRefused};
         savesSessions = savesSessions && !unsavedSessions.empty();
@@ -102,8 +128,7 @@ private:
         });
         if (savesSessions)
             unsavedSessions.forget();
-        if (diskRefuses && db.changesSoFar() != changesBefore) {
-            diskRefuses = false;
+        if (db.changesSoFar() != changesBefore && diskRefuses.exchange(false)) {
             std::cerr << "game server: the disk takes writes again\n";
         }
     }

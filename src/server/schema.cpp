@@ -37,6 +37,7 @@ CREATE TABLE stars (
     previous_login INT NOT NULL DEFAULT 0,
     dollars_owed INT NOT NULL DEFAULT 0,            -- handed over with the next login
     coins_owed INT NOT NULL DEFAULT 0
+    -- and friends, which `additions` adds
 );
 CREATE INDEX stars_by_fb_id ON stars (fb_id);
 INSERT INTO sqlite_sequence VALUES ('stars', 1000); -- the ids below are kept for residents
@@ -106,6 +107,7 @@ CREATE TABLE places (
     name TEXT NOT NULL,
     change_count INT NOT NULL,
     rival_due INT                                   -- when a resident takes the first position back
+    -- and found_by, which `additions` adds
 ) WITHOUT ROWID;
 CREATE INDEX places_by_rival_due ON places (rival_due) WHERE rival_due IS NOT NULL;
 
@@ -175,6 +177,50 @@ CREATE TABLE past_jams (
 
 constexpr std::int64_t schemaVersion = 1 + std::ssize(upgrades);
 
+// Indexes, counts and columns that came after the first tables. They run at every start, so that a database
+// made before gains them; the triggers live in the file, so that the counts stay right whoever writes it.
+constexpr const char* additions = R"sql(
+CREATE INDEX IF NOT EXISTS sessions_by_star ON sessions (star);
+CREATE INDEX IF NOT EXISTS posters_by_place ON posters (place, turn);
+CREATE INDEX IF NOT EXISTS action_log_by_star ON action_log (star);
+CREATE INDEX IF NOT EXISTS places_by_finder ON places (found_by) WHERE found_by IS NOT NULL;
+
+-- A star's mutual friends are counted as they come and go: every star is a resident's friend, and
+-- counting hers at every friend list would cost as much as the server is large.
+CREATE TRIGGER IF NOT EXISTS friendship_inserted AFTER INSERT ON friendships
+WHEN NEW.accepted AND EXISTS
+    (SELECT 1 FROM friendships WHERE star = NEW.friend AND friend = NEW.star AND accepted)
+BEGIN UPDATE stars SET friends = friends + 1 WHERE id IN (NEW.star, NEW.friend); END;
+CREATE TRIGGER IF NOT EXISTS friendship_accepted AFTER UPDATE OF accepted ON friendships
+WHEN NEW.accepted AND NOT OLD.accepted AND EXISTS
+    (SELECT 1 FROM friendships WHERE star = NEW.friend AND friend = NEW.star AND accepted)
+BEGIN UPDATE stars SET friends = friends + 1 WHERE id IN (NEW.star, NEW.friend); END;
+CREATE TRIGGER IF NOT EXISTS friendship_withdrawn AFTER UPDATE OF accepted ON friendships
+WHEN OLD.accepted AND NOT NEW.accepted AND EXISTS
+    (SELECT 1 FROM friendships WHERE star = NEW.friend AND friend = NEW.star AND accepted)
+BEGIN UPDATE stars SET friends = friends - 1 WHERE id IN (NEW.star, NEW.friend); END;
+CREATE TRIGGER IF NOT EXISTS friendship_deleted AFTER DELETE ON friendships
+WHEN OLD.accepted AND EXISTS
+    (SELECT 1 FROM friendships WHERE star = OLD.friend AND friend = OLD.star AND accepted)
+BEGIN UPDATE stars SET friends = friends - 1 WHERE id IN (OLD.star, OLD.friend); END;
+)sql";
+
+bool hasColumn(World& world, const char* table, const char* column) {
+    return world.db.find("SELECT 1 FROM pragma_table_info(?) WHERE name = ?", {table, column}).has_value();
+}
+
+/// The columns that came after the first tables, for a database made without them.
+void addLaterColumns(World& world) {
+    if (!hasColumn(world, "stars", "friends"))
+        world.db.runScript(R"sql(
+            ALTER TABLE stars ADD COLUMN friends INT NOT NULL DEFAULT 0;
+            UPDATE stars SET friends = (SELECT count(*) FROM mutual_friends WHERE star = stars.id);
+        )sql");
+    // The star that came near the place first; nobody for those found before it was kept.
+    if (!hasColumn(world, "places", "found_by"))
+        world.db.runScript("ALTER TABLE places ADD COLUMN found_by INT");
+}
+
 } // namespace
 
 void prepareDatabase(World& world) {
@@ -189,6 +235,8 @@ void prepareDatabase(World& world) {
     }
     if (version == 0)
         moveResidentsIn(world);
+    addLaterColumns(world);
+    world.db.runScript(additions);
 }
 
 } // namespace vantor::server

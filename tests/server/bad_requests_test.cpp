@@ -6,67 +6,7 @@ namespace {
 
 class BadRequests : public ServerTest {
 protected:
-    /// A good body for every script, in an order in which each of them succeeds.
-    std::vector<std::pair<std::string, std::string>> goodRequests() {
-        const std::string position = body({{"lat", "1.5"}, {"lon", "2.5"}});
-        const std::string place = ada.ask("getPosterLocations", position).keys().at(0);
-        const std::string stored =
-            body({{"item_id", "1"}, {"layer_id", "0"}, {"colour", "3"}, {"clothes", "0"}});
-        const std::string item = R"("x":"3","y":"4","level":"1","item_id":"3","layer_id":"4")";
-        return {
-            {"createUser", body({{"starname", "Bob"}, {"password", "P"}, {"ismale", "1"}})},
-            {"login", loginBody(ada.id)},
-            {"updatePlayer", starRecord()},
-            {"getStorage", body({{"clothes", "0"}})},
-            {"addStorage", "[" + stored + "," + stored + "]"},
-            {"removeStorage", stored},
-            {"getRoomItems", body({{"user_id", "563"}})},
-            {"setRoomItems", "[{" + item + R"(,"rotation":"0","colour":"-1","tiTime":"0"}])"},
-            {"setInteraction",
-             R"([{"x":"3","y":"4","level":"1","duration":"60","status":"0","task_id":"0"}])"},
-            {"moveRoomItems", "{" + item + R"(,"x1":"3","y1":"4","level1":"1","rotation":"1","tiTime":"5"})"},
-            {"removeRoomItem", "{" + item + "}"},
-            {"addFriend", body({{"friend_id", "564"}})},
-            {"addFriendWithCode", body({{"friend_code", "JUNO"}})},
-            {"setFriendCode", body({{"friend_code", "ADA"}})},
-            {"getFBFriends", R"([{"fb_id":"1"}])"},
-            {"acceptAllFriends", R"([{"user_id":"567"},{"user_id":"1"}])"},
-            {"acceptFriend", body({{"user_id_friend", "567"}})},
-            {"startJamAll", R"([{"friend_id":"563"},{"friend_id":"564"}])"},
-            {"startJam", body({{"friend_id", "566"}})},
-            {"deleteFriend", body({{"user_id2", "564"}})},
-            {"getAllSongs", body({{"user_id", "563"}})},
-            {"addSong", body({{"genre", "1"},
-                              {"theme", "2"},
-                              {"title", "T"},
-                              {"sales", "3"},
-                              {"chart", "4"},
-                              {"friend1_id", "0"},
-                              {"friend2_id", "0"},
-                              {"friend3_id", "0"}})},
-            {"getPosterLocations", position},
-            {"setPoster", body({{"foursquare_id", place}, {"design", "1"}, {"add_friend", "0"}})},
-            {"reclaimPoster", body({{"poster_id", "1"}})},
-            {"setObjectives",
-             R"([{"objectiveId":"1","active":"1","counter":"0"},{"objectiveId":"2","active":"1","counter":"0"}])"},
-            {"addToLog", body({{"action", "0"}, {"value", "2"}, {"data", "starcash1"}})},
-            {"spm_activate", body({{"activate", "1"}, {"type", "1"}})},
-            {"spm_changeTimes", body({{"timeStart", "1"}, {"timeEnd", "2"}})},
-            {"spm_newPhoneNumber", body({{"phoneNumber", "447700900123"}})},
-            {"spm_phoneConfirm", body({{"code", "1"}})},
-            {"getPlayer", ""},
-            {"getInteractions", ""},
-            {"getAllFriends", ""},
-            {"getSongNews", ""},
-            {"getAllPosters", ""},
-            {"getObjectives", ""},
-            {"getStoreItems", ""},
-            {"spm_getVaroVozovSettings", ""},
-            {"spm_resendConfirm", ""},
-            {"spm_removePhoneNumber", ""},
-            {"spm_finishBackstage", ""},
-        };
-    }
+    std::vector<std::pair<std::string, std::string>> goodRequests() { return test::goodRequests(ada); }
 
     /// The body cut short, padded, and with each value in turn spoiled or its key misspelt.
     static Texts spoil(const std::string& good) {

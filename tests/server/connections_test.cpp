@@ -10,8 +10,6 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <fstream>
-
 namespace vantor::server::test {
 namespace {
 
@@ -21,18 +19,6 @@ using namespace std::string_literals;
 
 double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-int portOf(const Service& service) {
-    return std::stoi(service.baseAddress().substr(service.baseAddress().rfind(':') + 1));
-}
-
-std::unique_ptr<Service> startService(const TemporaryFolder& folder) {
-    std::string error;
-    auto service =
-        Service::start({.dataFolder = folder.path, .passwordCost = PasswordCost::cheapForTests}, {}, error);
-    EXPECT_TRUE(service) << error;
-    return service;
 }
 
 /// One connection that the test drives byte by byte, as a careless or hostile client would.
@@ -164,15 +150,6 @@ constexpr long mostGrowthKiB = 128 * 1024;
 #else
 constexpr long mostGrowthKiB = 8 * 1024;
 #endif
-
-/// How much of the process's memory is in use, in KiB.
-long residentKiB() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.starts_with("VmRSS:"))
-            return std::stol(line.substr(6));
-    return 0;
-}
 
 TEST(Connections, WhatIsNotOneSoundRequestIsRefusedOrClosedAndNeverReadFurther) {
     const TemporaryFolder folder;

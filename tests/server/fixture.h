@@ -2,6 +2,7 @@
 #pragma once
 
 #include "server/game_server.h"
+#include "server/service.h"
 
 #include <cJSON.h>
 #include <gmock/gmock.h>
@@ -77,6 +78,12 @@ struct Player {
     Node songsOf(const std::string& owner) { return ask("getAllSongs", body({{"user_id", owner}})); }
     void befriend(Player& other);
 };
+
+/// The HTTPS front on a free loopback port, with the cheap password hash. Throws when it cannot start.
+std::unique_ptr<Service> startService(const TemporaryFolder& folder);
+
+/// A good body for every script, in an order in which each of them succeeds for a new star.
+std::vector<std::pair<std::string, std::string>> goodRequests(Player& player);
 
 class ServerTest : public testing::Test {
 protected:

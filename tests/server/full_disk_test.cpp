@@ -82,7 +82,9 @@ TEST_F(FullDisk, LoginsAndReadsGoOnAndTheNewSessionsOutliveARestartOnceThereIsRo
     EXPECT_EQ(phone.ask("getPlayer")[0]["user_id"].text(), ada.id);
     EXPECT_EQ(phone.friendEntry(bob.id)["num_jams"].text(), "1") << "Bob's jam is told once there is room";
 
-    const Node login = phone.logIn();
+    // The sitting that began on the full disk goes on with its session; the next one is told what waited.
+    Player later{server, ada.id};
+    const Node login = later.logIn();
     EXPECT_EQ(login["tapjoy"][0].number(), 5);
     EXPECT_EQ(login["tapjoy"][1].number(), 7);
     EXPECT_EQ(login["news"].size(), 1);

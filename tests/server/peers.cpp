@@ -12,6 +12,7 @@
 #include <cctype>
 #include <charconv>
 #include <csignal>
+#include <fstream>
 #include <stdexcept>
 #include <utility>
 
@@ -243,6 +244,72 @@ int Stranger::reopenClosed() {
             ++reopened;
         }
     return reopened;
+}
+
+ListFiller::ListFiller(const std::string& source, int port, const std::filesystem::path& certificate,
+                       const std::string& starId, const std::string& password, int connections) {
+    const auto listOf = [this](const auto& entry, int entries) {
+        std::string list = "[";
+        for (int count = 0; count < entries; ++count)
+            list += (count ? "," : "") + entry(nextKind_++);
+        return list + "]";
+    };
+    const auto stored = [](int kind) {
+        return R"({"item_id":)" + std::to_string(kind) + R"(,"layer_id":0,"colour":-1,"clothes":1})";
+    };
+    const auto objective = [](int id) {
+        return R"({"objectiveId":)" + std::to_string(id) + R"(,"active":1,"counter":0})";
+    };
+    auto largest = std::make_shared<std::string>("[" + stored(0));
+    while (largest->size() < maxBodyBytes - 100)
+        *largest += "," + stored(0);
+    *largest += "]";
+    const std::string song =
+        R"({"genre":"1","theme":"2","title":")" + std::string(200, 'x') +
+        R"(","sales":"3","chart":"4","friend1_id":"0","friend2_id":"0","friend3_id":"0"})";
+    for (int connection = 0; connection < connections; ++connection)
+        connections_.emplace_back([=, this] {
+            LoopbackClient client(source, port, certificate);
+            client.send("login", R"({"user_id":")" + starId + R"(","password":")" + password +
+                                     R"(","language":"en","version":"5.0"})");
+            for (int round = connection; !stop_; ++round) {
+                std::optional<std::string> reply;
+                switch (round % 8) {
+                case 0:
+                    reply = client.send("addStorage", round % 16 ? listOf(stored, 1000) : *largest);
+                    break;
+                case 1: reply = client.send("setObjectives", listOf(objective, 250)); break;
+                case 2: reply = client.send("addSong", song); break;
+                case 3: reply = client.send("addToLog", R"({"action":"0","value":"2","data":"x"})"); break;
+                case 4: reply = client.send("getStorage", R"({"clothes":"1"})"); break;
+                case 5: reply = client.send("getObjectives"); break;
+                case 6: reply = client.send("getAllSongs", R"({"user_id":")" + starId + R"("})"); break;
+                default: reply = client.send("getAllFriends"); break;
+                }
+                ++asked_;
+                refused_ += reply == "Failure" ? 1 : 0;
+                unanswered_ += reply ? 0 : 1;
+            }
+        });
+}
+
+void ListFiller::stop() {
+    stop_ = true;
+    for (std::thread& connection : connections_)
+        if (connection.joinable())
+            connection.join();
+}
+
+int portOf(const Service& service) {
+    return std::stoi(service.baseAddress().substr(service.baseAddress().rfind(':') + 1));
+}
+
+long residentKiB() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmRSS:"))
+            return std::stol(line.substr(6));
+    return 0;
 }
 
 } // namespace vantor::server::test

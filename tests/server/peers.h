@@ -2,6 +2,8 @@
 // stranger that holds connections open without saying anything useful.
 #pragma once
 
+#include "server/service.h"
+
 #include <openssl/ssl.h>
 
 #include <atomic>
@@ -15,6 +17,10 @@ namespace vantor::server::test {
 
 /// A blocking TCP connection from `source` to the port on 127.0.0.1, or -1.
 int connectFrom(const std::string& source, int port);
+
+int portOf(const Service& service);
+/// How much of the process's memory is in use, in KiB.
+long residentKiB();
 
 /// Speaks HTTPS as the game does: one kept connection, which it makes only when it has none, and the
 /// session's cookie sent back. It trusts only the server's certificate.
@@ -51,6 +57,35 @@ private:
     std::string cookie_;
     std::string unread_;
     int connections_ = 0;
+};
+
+/// From one address, on up to as many connections as a star keeps sessions, on threads of their own: a star
+/// that fills its storage, objectives, songs and log with lists of new kinds, and once in a while with a body
+/// as large as the server takes, and reads them back, until it is stopped.
+class ListFiller {
+public:
+    static constexpr int sessionsKept = 8;
+
+    ListFiller(const std::string& source, int port, const std::filesystem::path& certificate,
+               const std::string& starId, const std::string& password, int connections = sessionsKept);
+    ListFiller(const ListFiller&) = delete;
+    ListFiller& operator=(const ListFiller&) = delete;
+    ~ListFiller() { stop(); }
+
+    void stop();
+    int asked() const { return asked_; }
+    /// The requests that went past a bound.
+    int refused() const { return refused_; }
+    /// Those that had no reply.
+    int unanswered() const { return unanswered_; }
+
+private:
+    std::atomic<bool> stop_ = false;
+    std::atomic<int> nextKind_ = 0;
+    std::atomic<int> asked_ = 0;
+    std::atomic<int> refused_ = 0;
+    std::atomic<int> unanswered_ = 0;
+    std::vector<std::thread> connections_;
 };
 
 /// From one address: connections that never speak, handshakes that stop halfway, and a request head that

@@ -14,9 +14,9 @@ void putRoomItem(World& world, StarId star, const RoomItem& item) {
                  values);
 }
 
-void store(World& world, StarId star, const StoredItem& item) {
-    world.db.run("INSERT INTO storage VALUES (?, ?, ?, ?, ?, 1) ON CONFLICT DO UPDATE SET count = count + 1",
-                 {star, item.isClothing, item.item, item.layer, item.colour});
+void store(World& world, StarId star, const StoredItem& item, int copies) {
+    world.db.run("INSERT INTO storage VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT DO UPDATE SET count = count + ?6",
+                 {star, item.isClothing, item.item, item.layer, item.colour, copies});
 }
 
 void unstore(World& world, StarId star, const StoredItem& item) {

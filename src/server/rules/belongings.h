@@ -43,7 +43,7 @@ struct StoredItem {
 
 /// Replaces what stood in the cell. A practice there goes on only when it is the same item again.
 void putRoomItem(World& world, StarId star, const RoomItem& item);
-void store(World& world, StarId star, const StoredItem& item);
+void store(World& world, StarId star, const StoredItem& item, int copies = 1);
 /// Takes one out, if there is one.
 void unstore(World& world, StarId star, const StoredItem& item);
 

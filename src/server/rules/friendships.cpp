@@ -1,13 +1,21 @@
 #include "server/rules/friendships.h"
 
+#include "server/rules/limits.h"
+#include "server/rules/stars.h"
+
 namespace vantor::server {
 
 bool requestFriendship(World& world, StarId from, StarId to) {
-    return from != to && world.db.run(R"(
+    const bool asked = from != to && world.db.run(R"(
         INSERT OR IGNORE INTO friendships (star, friend, accepted, last_jam)
         VALUES (?1, ?2, 1, ifnull((SELECT last_jam FROM past_jams WHERE star = ?1 AND friend = ?2), 0)),
             (?2, ?1, 0, ifnull((SELECT last_jam FROM past_jams WHERE star = ?2 AND friend = ?1), 0)))",
-                                      {from, to}) > 0;
+                                                  {from, to}) > 0;
+    if (asked)
+        for (const StarId star : {from, to})
+            if (isPlayer(world, star))
+                holdWithin(world, "SELECT count(*) FROM friendships WHERE star = ?", star, mostFriendships);
+    return asked;
 }
 
 void endFriendship(World& world, StarId star, StarId other) {

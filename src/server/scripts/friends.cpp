@@ -1,5 +1,6 @@
 // Friends, friend codes and jams.
 #include "server/rules/friendships.h"
+#include "server/rules/limits.h"
 #include "server/rules/look.h"
 #include "server/scripts/scripts.h"
 #include "server/town/residents.h"
@@ -47,6 +48,14 @@ bool jam(Request& request, StarId host) {
     return true;
 }
 
+/// Lists longer than any the game can send are refused whole.
+std::vector<Fields> listOfAtMost(const Request& request, std::size_t most) {
+    std::vector<Fields> list = request.list();
+    if (list.size() > most)
+        throw BadRequest("a longer list than the game sends");
+    return list;
+}
+
 } // namespace
 
 std::string getAllFriends(Request& request) {
@@ -60,7 +69,7 @@ std::string getAllFriends(Request& request) {
             theirs.accepted AS friendAccepted, mine.accepted AS userAccepted,
             mine.last_jam AS last_time_jammed, mine.jams_told AS num_jams, sparkle AS sp_highlight,
             (SELECT count(*) FROM songs WHERE star = stars.id) AS num_songs,
-            (SELECT count(*) FROM mutual_friends WHERE star = stars.id) AS num_friends,
+            stars.friends AS num_friends,
             (SELECT count(*) FROM posters WHERE star = stars.id) AS num_posters, )" +
                                          lookColumns() + R"(
         FROM friendships mine
@@ -104,7 +113,7 @@ std::string setFriendCode(Request& request) {
 
 std::string getFBFriends(Request& request) {
     Json found = Json::array();
-    for (const Fields& entry : request.list())
+    for (const Fields& entry : listOfAtMost(request, mostSocialFriends))
         if (const auto star = request.db.find("SELECT id AS user_id, name, fb_id FROM stars WHERE fb_id = ? "
                                               "AND id != ? ORDER BY id LIMIT 1",
                                               {entry.text("fb_id"), request.star}))
@@ -118,7 +127,7 @@ std::string acceptFriend(Request& request) {
 }
 
 std::string acceptAllFriends(Request& request) {
-    for (const Fields& entry : request.list())
+    for (const Fields& entry : listOfAtMost(request, mostFriendships))
         acceptFriendship(request, request.star, entry.starId("user_id"));
     return done;
 }
@@ -137,7 +146,7 @@ std::string startJam(Request& request) {
 }
 
 std::string startJamAll(Request& request) {
-    for (const Fields& entry : request.list())
+    for (const Fields& entry : listOfAtMost(request, mostFriendships))
         jam(request, entry.starId("friend_id"));
     return done;
 }

@@ -1,4 +1,5 @@
 // A star's progress on its objectives. What they ask for is known only to the game.
+#include "server/rules/limits.h"
 #include "server/scripts/scripts.h"
 
 namespace vantor::server::scripts {
@@ -26,6 +27,7 @@ std::string setObjectives(Request& request) {
         request.db.run(
             "INSERT OR REPLACE INTO objectives VALUES (?, ?, ?, ?)",
             {request.star, row.integer("objectiveId"), row.flag("active"), row.integer("counter")});
+    holdWithin(request, "SELECT count(*) FROM objectives WHERE star = ?", request.star, mostObjectives);
     return done;
 }
 

@@ -1,4 +1,5 @@
 // Posters, and the places where they hang.
+#include "server/rules/limits.h"
 #include "server/rules/look.h"
 #include "server/scripts/scripts.h"
 #include "server/town/places.h"
@@ -33,9 +34,9 @@ void hang(Database& db, const std::string& place, StarId star, int design, bool 
 }
 
 /// A place enters the database when somebody first comes near it.
-void discover(World& world, const Place& place) {
-    if (world.db.run("INSERT OR IGNORE INTO places (id, name, change_count) VALUES (?, ?, ?)",
-                     {place.id, place.name, place.changeCount}) > 0)
+void discover(World& world, const Place& place, StarId finder) {
+    if (world.db.run("INSERT OR IGNORE INTO places (id, name, change_count, found_by) VALUES (?, ?, ?, ?)",
+                     {place.id, place.name, place.changeCount, finder}) > 0)
         for (const Place::Poster& poster : place.posters)
             hang(world.db, place.id, poster.owner, poster.design, true, world.now - poster.age);
 }
@@ -76,9 +77,10 @@ std::string getPosterLocations(Request& request) {
     letRivalsAnswer(request);
     Json reply = Json::object();
     for (const Place& place : placesNear(fields.decimal("lat", -90, 90), fields.decimal("lon", -180, 180))) {
-        discover(request, place);
+        discover(request, place, request.star);
         reply.set(place.id, postersAt(request, place));
     }
+    holdWithin(request, "SELECT count(*) FROM places WHERE found_by = ?", request.star, mostPlacesFound);
     return reply.print();
 }
 
@@ -106,6 +108,7 @@ std::string setPoster(Request& request) {
     letRivalsAnswer(request);
     hang(request.db, place, request.star, fields.integer("design", 1, posterDesigns),
          fields.flag("add_friend"), request.now);
+    holdWithin(request, "SELECT count(*) FROM posters WHERE star = ?", request.star, mostPosters);
     provokeRival(request, place);
     return done;
 }

@@ -1,7 +1,10 @@
 // Recorded songs and their bands.
 #include "server/rules/friendships.h"
+#include "server/rules/limits.h"
 #include "server/rules/look.h"
 #include "server/scripts/scripts.h"
+
+#include <map>
 
 namespace vantor::server::scripts {
 namespace {
@@ -21,17 +24,25 @@ std::string getAllSongs(Request& request) {
     if (!mayVisit(request, request.star, owner))
         return emptyList;
 
+    // The same few friends play in most songs, so each is read once.
+    const std::string memberStatement =
+        "SELECT name, fame, version, " + lookColumns() + " FROM stars WHERE id = ?";
+    std::map<StarId, std::optional<Row>> members;
+    const auto member = [&](StarId id) -> const std::optional<Row>& {
+        auto [known, isNew] = members.try_emplace(id);
+        if (isNew)
+            known->second = request.db.find(memberStatement, {id});
+        return known->second;
+    };
     Json songs = Json::array();
     for (const Row& row : request.db.all(R"(
              SELECT title, genre, theme, sales, chart, friend1_id, friend2_id, friend3_id
-             FROM songs WHERE star = ? ORDER BY id DESC)",
-                                         {owner})) {
+             FROM songs WHERE star = ? ORDER BY id DESC LIMIT ?)",
+                                         {owner, songsInHistory})) {
         Json song = Json::of(row);
         for (const std::string place : {"friend1", "friend2", "friend3"})
-            if (const auto member = request.db.find("SELECT name, fame, version, " + lookColumns() +
-                                                        " FROM stars WHERE id = ?",
-                                                    {row.integer(place + "_id")}))
-                song.set(place, Json::of(*member));
+            if (const std::optional<Row>& found = member(row.integer(place + "_id")))
+                song.set(place, Json::of(*found));
         songs.add(std::move(song));
     }
     return songs.print();
@@ -44,6 +55,7 @@ std::string addSong(Request& request) {
                     fields.integer("theme", 0), fields.integer("sales", 0), fields.integer("chart", -1),
                     bandMember(request, fields, "friend1_id"), bandMember(request, fields, "friend2_id"),
                     bandMember(request, fields, "friend3_id"), request.now});
+    holdWithin(request, "SELECT count(*) FROM songs WHERE star = ?", request.star, mostSongs);
     return done;
 }
 

@@ -1,4 +1,5 @@
 // The store's list of packages, and the log that the game writes its purchases to.
+#include "server/rules/limits.h"
 #include "server/rules/packages.h"
 #include "server/scripts/scripts.h"
 
@@ -28,6 +29,7 @@ std::string addToLog(Request& request) {
     request.db.run(
         "INSERT INTO action_log VALUES (?, ?, ?, ?, ?)",
         {request.star, request.now, fields.integer("action"), fields.integer("value"), fields.text("data")});
+    holdWithin(request, "SELECT count(*) FROM action_log WHERE star = ?", request.star, mostLogEntries);
     return done;
 }
 

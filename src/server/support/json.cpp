@@ -3,6 +3,7 @@
 #include <cJSON.h>
 
 #include <algorithm>
+#include <string>
 
 namespace vantor::server {
 
@@ -27,8 +28,10 @@ Json Json::text(const std::string& value) {
     return Json(cJSON_CreateString(value.c_str()));
 }
 
+// Written out as it stands: cJSON prints a number through a double and reads it back to check it, which
+// made a long list cost ten times what it costs otherwise.
 Json Json::number(std::int64_t value) {
-    return Json(cJSON_CreateNumber(static_cast<double>(value)));
+    return Json(cJSON_CreateRaw(std::to_string(value).c_str()));
 }
 
 Json Json::of(const Row& row, Numbers numbers) {
