@@ -83,18 +83,6 @@ def footer(height):
     return well(1, 1, 444, height - 2, 9, MIST)
 
 
-def friend_card():
-    """A lit stage for the friend's head and level, above the paper that carries the words."""
-    stage = rect(9, 4, 172, 81, linear(light(TEAL, 0.75), light(TEAL, 0.35)), 7, width=0.8)
-    return Picture(
-        190,
-        179,
-        card(6, 1, 178, 177, 10),
-        stage,
-        clip(stage, rays(95, 100, 150, 26, WHITE, opacity=0.25)),
-    )
-
-
 def news_rows():
     rows = [
         [
@@ -281,7 +269,6 @@ def pictures():
     return {
         "menu_background": menu_background(),
         "friends_bottom": Picture(446, 36, footer(36)),
-        "friends_card": friend_card(),
         "friends_bar": poster_row(),
         "news_bottom": news_rows(),
         "profile_bar": Picture(446, 70, card(1, 1, 444, 68, 10), line([(69, 10), (69, 58)], LILAC)),

@@ -1,6 +1,7 @@
 """The eight poster designs.
 
 The game writes a name and a date on the header, stands the star in the middle and writes their fame level on the sash.
+The frame that the game lays over a design is only its tape, so that it hides no part of the star.
 """
 
 from kit.palette import BLUE, CREAM, DUSK, GOLD, GREEN, INK, PINK, RED, TEAL, VIOLET, WHITE, light, mix, shade
@@ -198,8 +199,9 @@ def sash():
 
 
 def frame():
-    """What lies over the star: the sash, and the tape that holds the poster up."""
-    return [sash(), tape(15, 8, -40), tape(117, 8, 40)]
+    """What lies over the star: only the tape that holds the poster up. The sash stays on the design, behind the
+    star, whose feet stand on it."""
+    return [tape(15, 8, -40), tape(117, 8, 40)]
 
 
 def thumbnail(number):
@@ -231,7 +233,7 @@ def vacancy():
 def pictures():
     numbers = range(1, len(DESIGNS) + 1)
     return {
-        **{f"check_in_poster_{n}.png": Picture(*SIZE, sheet(n), frame()) for n in numbers},
+        **{f"check_in_poster_{n}.png": Picture(*SIZE, sheet(n), sash(), frame()) for n in numbers},
         **{f"check_in_poster_s_{n}.png": thumbnail(n) for n in numbers},
         "check_in_poster_review.png": Picture(*SIZE, frame()),
         "check_in_poster_empty.png": vacancy(),

@@ -1,25 +1,18 @@
 #include "engine/text_field.h"
 
-#include "engine/colour_node.h"
 #include "engine/utf8.h"
 
 namespace vantor {
 namespace {
 
 constexpr Colour placeholderGrey{127, 127, 127};
-/// Of the font's size.
-constexpr float caretWidth = 0.07f;
-constexpr float caretHeight = 1.05f;
 
 } // namespace
 
 TextField::TextField(const std::string& placeholder, const std::string& face, float size)
-    : placeholder_(placeholder), label_(add(make<TrueTypeLabel>("", face, size))),
-      caret_(add(make<ColourNode>(Size{size * caretWidth, size * caretHeight}))), fontSize_(size) {
+    : placeholder_(placeholder), label_(add(make<TrueTypeLabel>("", face, size))) {
     setAnchor({0.5f, 0.5f});
     label_->setAnchor({0, 0});
-    caret_->setAnchor({0, 0.5f});
-    caret_->setVisible(false);
     refresh();
 }
 
@@ -51,7 +44,6 @@ void TextField::setDelegate(Weak<TextFieldDelegate> delegate) {
 
 void TextField::setColour(Colour colour) {
     Node::setColour(colour);
-    caret_->setColour(colour);
     refresh();
 }
 
@@ -72,10 +64,6 @@ void TextField::refresh() {
         label_->setText(text_.substr(hidden));
     }
     setContentSize(label_->contentSize());
-    // Letters are only ever added at the end, and the placeholder makes way for the first.
-    const Size shown = label_->contentSize();
-    const float gap = fontSize_ * caretWidth;
-    caret_->setPosition({text_.empty() ? -2 * gap : shown.width + gap, shown.height / 2});
 }
 
 bool TextField::attachWithIME() {
@@ -88,7 +76,6 @@ bool TextField::attachWithIME() {
     if (TextFieldDelegate* delegate = delegate_.get(); delegate && !delegate->onTextFieldAttachWithIME(*this))
         return false;
     keyboard.field_ = this;
-    caret_->setVisible(true);
     return true;
 }
 
@@ -99,20 +86,16 @@ bool TextField::detachWithIME() {
     // Let go first: the delegate may remove this field or attach another.
     keyboard.field_ = nullptr;
     TextFieldDelegate* delegate = delegate_.get();
-    if (!delegate || delegate->onTextFieldDetachWithIME(*this)) {
-        caret_->setVisible(false);
+    if (!delegate || delegate->onTextFieldDetachWithIME(*this))
         return true;
-    }
     keyboard.field_ = this;
     return false;
 }
 
 void TextField::onExit() {
     Keyboard& keyboard = Keyboard::sharedKeyboard();
-    if (keyboard.attachedField() == this && !detachWithIME()) {
+    if (keyboard.attachedField() == this && !detachWithIME())
         keyboard.field_ = nullptr; // a field that cannot be seen must not keep the keyboard
-        caret_->setVisible(false);
-    }
     Node::onExit();
 }
 

@@ -20,8 +20,7 @@ public:
 };
 
 /// Anchored at its centre and as large as what it shows: its text, or while that is empty the placeholder
-/// in grey. While it is attached to the keyboard a caret stands where the next letter goes. A line feed ends
-/// the editing, and so does leaving the running scene.
+/// in grey. A line feed ends the editing, and so does leaving the running scene.
 class TextField : public Node {
 public:
     TextField(const std::string& placeholder, const std::string& face, float size);
@@ -34,8 +33,6 @@ public:
     /// The numeric pad types only digits.
     void setNumericPad(bool numeric);
     void setDelegate(Weak<TextFieldDelegate> delegate);
-    /// In the field's colour; its opacity is the owner's, to blink it.
-    Node& caret() const { return *caret_; }
 
     bool attachWithIME();
     bool detachWithIME();
@@ -54,8 +51,6 @@ private:
     EngineString text_;
     std::string placeholder_;
     Label* label_;
-    Node* caret_;
-    float fontSize_;
     float maxWidth_ = 0;
     bool numeric_ = false;
     Weak<TextFieldDelegate> delegate_;

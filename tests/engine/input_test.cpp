@@ -181,24 +181,6 @@ TEST_F(Typing, ADelegateCanKeepTheKeyboardOnlyWhileItsFieldIsOnScreen) {
     EXPECT_EQ(keyboard.attachedField(), nullptr);
 }
 
-TEST_F(Typing, TheCaretStandsAfterTheLastLetterOnlyWhileTheFieldIsEdited) {
-    const Node& caret = field->caret();
-    EXPECT_FALSE(caret.isVisible());
-    field->attachWithIME();
-    EXPECT_TRUE(caret.isVisible());
-    EXPECT_THAT(caret.position().x, testing::AllOf(testing::Gt(-4), testing::Lt(0)))
-        << "before the placeholder, where the first letter goes";
-    field->setMaxWidth(60);
-    for (const char* letter : {"Z", "o", "é", "W", "W", "W", "W", "W"}) {
-        keyboard.insertText(letter);
-        EXPECT_THAT(caret.position().x - field->contentSize().width,
-                    testing::AllOf(testing::Gt(0), testing::Lt(3)))
-            << field->text();
-    }
-    keyboard.insertText("\n");
-    EXPECT_FALSE(caret.isVisible());
-}
-
 TEST_F(Typing, ALongTextShowsItsEnd) {
     field->setMaxWidth(80);
     field->setText("a.very.long.address@example.org");

@@ -57,32 +57,6 @@ struct Widgets : FoundationTest {
     Keyboard& keyboard = Keyboard::sharedKeyboard();
 };
 
-TEST_F(Widgets, JoinedTextsAreSetAsTheTablesOwn) {
-    const std::string noBreak = "\u00a0";
-    const struct {
-        Language language;
-        std::string joined;
-        std::string set;
-    } cases[] = {
-        {Language::french, "Tes gains : x10!", "Tes gains" + noBreak + ": x10" + noBreak + "!"},
-        {Language::french, "Tu as mis  0h 00m 11s", "Tu as mis 0h 00m 11s"},
-        {Language::french, "Tu as mis" + noBreak + " 0h", "Tu as mis" + noBreak + "0h"},
-        {Language::french, "Genre: Rock", "Genre" + noBreak + ": Rock"},
-        {Language::french, "En 02:05?", "En 02:05" + noBreak + "?"},
-        {Language::french, "Zoé ?!", "Zoé" + noBreak + "?!"},
-        {Language::french, "Prêt ;", "Prêt" + noBreak + ";"},
-        {Language::french, "Genre" + noBreak + ": -", "Genre" + noBreak + ": -"},
-        {Language::french, "Yo!Man ?id=3", "Yo!Man ?id=3"},
-        {Language::french, "\"Prêt?\"", "\"Prêt" + noBreak + "?\""},
-        {Language::english, "Your reward: x10!", "Your reward: x10!"},
-        {Language::english, "You got here in  0h 00m 11s", "You got here in 0h 00m 11s"},
-    };
-    for (const auto& [language, joined, set] : cases) {
-        Common::sharedCommon().language = language;
-        EXPECT_EQ(typeset(joined), set) << joined;
-    }
-}
-
 TEST_F(Widgets, AStripScrollsWithinItsRangeAndTellsTapsFromDrags) {
     DragScrollLayer* strip = screen->add(create<DragScrollLayer>());
     strip->setDelegate(screen.get());
@@ -162,9 +136,7 @@ TEST_F(Widgets, TapsBeginAndEndEditingUnlessRefused) {
     TextField* edited = keyboard.attachedField();
     ASSERT_TRUE(edited);
     run(10);
-    EXPECT_TRUE(edited->caret().isVisible());
-    EXPECT_LT(edited->caret().opacity(), 255) << "the caret blinks";
-    EXPECT_EQ(edited->opacity(), 255) << "the letters do not";
+    EXPECT_LT(edited->opacity(), 255);
 
     screen->allowsEditing = false;
     tap({10, 10});
@@ -173,8 +145,7 @@ TEST_F(Widgets, TapsBeginAndEndEditingUnlessRefused) {
     keyboard.insertText("\n");
     run(10);
     EXPECT_FALSE(keyboard.attachedField());
-    EXPECT_FALSE(edited->caret().isVisible());
-    EXPECT_EQ(edited->caret().opacity(), 255);
+    EXPECT_EQ(edited->opacity(), 255);
 }
 
 TEST_F(Widgets, TypingStopsAtTheLimitAndFlyingLettersGoAway) {

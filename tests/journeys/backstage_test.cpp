@@ -236,7 +236,7 @@ TEST_P(BackstageJourney, PaparazziFiveInterviews) {
     expectClicks(
         effectsPlayed, [this] { tap("MiniGame_Play"); }, 0);
     const double start = host.now;
-    const std::string call = typeset(core().player->name + "!");
+    const std::string call = core().player->name + "!";
 
     // Taps the reporters who call the star, and walks along the carpet between tries.
     const auto findACaller = [&] {

@@ -94,7 +94,7 @@ TEST_P(Friendship, TheListShowsWhereEachFriendshipStands) {
     openFriends();
     picture("friends");
     EXPECT_FALSE(cardButton("Melody", "Friends_Remove"));
-    EXPECT_TRUE(cardButton("Pip", "Friends_Decline")) << "Pip's request came in";
+    EXPECT_TRUE(cardButton("Pip", "Friends_Remove")) << "Pip's request came in, and goes the same way";
     EXPECT_TRUE(showsKey("Friends_CanJam"));
     EXPECT_TRUE(showsKey("Friends_WaitingAccept"));
 

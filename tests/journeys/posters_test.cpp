@@ -1,7 +1,9 @@
 // Putting posters up at the places nearby.
 #include "hud/social/posters/poster_create_hud_layer.h"
+#include "hud/social/posters/poster_hud_layer.h"
 #include "hud/social/posters/poster_rules.h"
 #include "support/game_test.h"
+#include "world/avatar/avatar_anim_sprite.h"
 
 #include <climits>
 #include <regex>
@@ -16,6 +18,26 @@ TEST(PosterPopularity, RisesEvery28Changes) {
     for (const auto& [changes, stars] :
          {std::pair{INT_MIN, 1}, {0, 1}, {28, 1}, {29, 2}, {112, 4}, {113, 5}, {INT_MAX, 5}})
         EXPECT_EQ(posterPopularity(changes), stars) << changes;
+}
+
+/// Where the nodes of the poster browser that are of one kind come in the drawing order.
+std::vector<size_t> drawnInBrowser(const std::function<bool(const Node&)>& isOfKind) {
+    const Node* browser = house().posterHUD.get();
+    const std::vector<Node*> drawn = visibleNodes();
+    std::vector<size_t> places;
+    for (size_t place = 0; place < drawn.size(); ++place) {
+        const Node* above = drawn[place];
+        while (above && above != browser)
+            above = above->parent();
+        if (above && isOfKind(*drawn[place]))
+            places.push_back(place);
+    }
+    return places;
+}
+
+bool isPicture(const Node& node, const std::regex& name) {
+    const auto* picture = dynamic_cast<const Sprite*>(&node);
+    return picture && std::regex_match(picture->pictureName(), name);
 }
 
 class PosterList : public GameTest {};
@@ -105,6 +127,25 @@ TEST_P(Posters, OneIsPlacedPushedDownByAnotherStarAndReclaimed) {
     EXPECT_EQ(core().posters.at(0)->position, 1);
     openBrowser();
     picture("posters");
+    // Each frame hangs behind the posters; the owners stand in front of them, and their ranks in front of
+    // them.
+    const std::vector<std::vector<size_t>> backToFront = {
+        drawnInBrowser(
+            [](const Node& node) { return isPicture(node, std::regex("check_in_poster_review.png")); }),
+        drawnInBrowser(
+            [](const Node& node) { return isPicture(node, std::regex(R"(check_in_poster_\d\.png)")); }),
+        drawnInBrowser(
+            [](const Node& node) { return dynamic_cast<const AvatarAnimSprite*>(&node) != nullptr; }),
+        drawnInBrowser([](const Node& node) {
+            return dynamic_cast<const TrueTypeLabel*>(&node) != nullptr && node.rotation() == -30;
+        }),
+    };
+    for (size_t layer = 0; layer < backToFront.size(); ++layer) {
+        ASSERT_EQ(backToFront[layer].size(), 4u) << "one for each poster, in layer " << layer;
+        if (layer > 0) {
+            EXPECT_LT(backToFront[layer - 1].back(), backToFront[layer].front()) << "layer " << layer;
+        }
+    }
     tap("Posters_Reclaim");
     closeNewsAndPopUps();
     wait(0.2);

@@ -108,10 +108,14 @@ TEST_P(Studio, ASongWithABandSellsAsItsFameAndPracticeSayAndStaysInTheHistory) {
     picture("studio");
     nameTheSong();
     picture("song-choice");
-    const float firstRow = screenBox(*buttonsNamed("Pop").front()).centre().y;
-    EXPECT_FLOAT_EQ(screenBox(*buttonsNamed(french() ? "Espace" : "Outer Space").front()).centre().y,
-                    firstRow)
-        << "the short last page of themes starts on the first row, as the full page of genres does";
+    const auto rowOf = [](const std::string& name) {
+        return screenBox(*buttonsNamed(name).front()).centre().y;
+    };
+    const float space = rowOf(french() ? "Espace" : "Outer Space");
+    const float friendship = rowOf(french() ? "Amitié" : "Friendship");
+    EXPECT_GT(space, friendship);
+    EXPECT_NEAR((space + friendship) / 2, 105, 0.5f)
+        << "the short last page of themes holds its two entries alone, stacked about the list's middle";
     tap("shop_icon_tick.png");
     EXPECT_TRUE(shows(text("Menu_Studio_Song"))) << "the screen closed";
     chooseTheBand();
@@ -134,14 +138,14 @@ TEST_P(Studio, ASongWithABandSellsAsItsFameAndPracticeSayAndStaysInTheHistory) {
 
     tap("Menu_Studio_Record");
     wait(4);
-    EXPECT_TRUE(shows(typeset(format("%s 2: Melody", text("SongRecording_BandMember")))));
+    EXPECT_TRUE(shows(format("%s 2: Melody", text("SongRecording_BandMember"))));
     picture("recording");
     waitUntil([] { return hasButton("shop_icon_tick.png"); });
     picture("song-results");
     EXPECT_EQ(house().studioSong->sales, sales);
-    EXPECT_TRUE(shows(typeset(
-        format("%s: %s", text("SongResults_Units"), AppCoreLayer::padNumberToString(sales, 0, true)))));
-    EXPECT_TRUE(shows(typeset(format("%s: %d", text("SongResults_ChartTop"), chart))));
+    EXPECT_TRUE(
+        shows(format("%s: %s", text("SongResults_Units"), AppCoreLayer::padNumberToString(sales, 0, true))));
+    EXPECT_TRUE(shows(format("%s: %d", text("SongResults_ChartTop"), chart)));
     EXPECT_TRUE(shows(AppCoreLayer::padNumberToString(sales * 4 / 1000, 0, true)));
 
     const Json stored = askServer("getAllSongs.php", format(R"({"user_id":"%s"})", star.userId));
@@ -167,7 +171,7 @@ TEST_P(Studio, ASongWithABandSellsAsItsFameAndPracticeSayAndStaysInTheHistory) {
     picture("song-history");
     EXPECT_TRUE(shows("Rocket Fuel!"));
     EXPECT_TRUE(shows("1 / 1"));
-    EXPECT_TRUE(shows(typeset(format("%s: #%d", text("SongHistory_Chart"), chart))));
+    EXPECT_TRUE(shows(format("%s: #%d", text("SongHistory_Chart"), chart)));
     EXPECT_TRUE(shows("Juno"));
     EXPECT_TRUE(showsPicture("song_gold_coin.png"));
 
@@ -211,13 +215,13 @@ TEST_P(Studio, AFriendsHistoryTurnsRoundHerSongsWithTheirBandsAndBadges) {
 
     while (page() != "Door's Open")
         tap("shop_icon_back.png", 1);
-    EXPECT_TRUE(shows(typeset(format("%s: #37", text("SongHistory_Chart")))));
+    EXPECT_TRUE(shows(format("%s: #37", text("SongHistory_Chart"))));
     EXPECT_TRUE(showsPicture("song_gold_coin.png"));
     for (const char* member : {"Melody", "Roxy", "Miles", "Juno"})
         EXPECT_TRUE(shows(member)) << member;
     while (page() != "Lemon Light")
         tap("shop_icon_back.png", 1);
-    EXPECT_TRUE(shows(typeset(format("%s: -", text("SongHistory_Chart")))));
+    EXPECT_TRUE(shows(format("%s: -", text("SongHistory_Chart"))));
     EXPECT_FALSE(showsPicture("song_gold_coin.png"));
     EXPECT_FALSE(shows("Roxy")) << "one friend played it";
 }
@@ -287,7 +291,7 @@ TEST_P(StudioAlone, TheBackKeyAndTheBackgroundLeaveTheResultsGoingAndTheTickPays
 
 TEST_P(StudioAlone, TheRecordingGoesOnBeneathAPopUp) {
     startRecordingAlone();
-    ASSERT_NE(shownStartingWith(typeset(text("SongRecording_Instrument") + " 1:")), "");
+    ASSERT_NE(shownStartingWith(text("SongRecording_Instrument") + " 1:"), "");
     house().showPosterIncomeHUDWithFame(1);
     wait(5);
     tap("Generic_Continue");

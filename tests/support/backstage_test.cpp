@@ -71,7 +71,7 @@ void BackstageTest::answerCall(BackstageGame game, double secondsLate) {
     before = wealthOnServer();
     reward = {.fame = fame, .coins = fame / 2};
     bonus = {};
-    EXPECT_TRUE(shows(typeset(format("%s%d!", text("Backstage_ResponseTooltip_Two"), multiplier))))
+    EXPECT_TRUE(shows(format("%s%d!", text("Backstage_ResponseTooltip_Two"), multiplier)))
         << describeScreen();
 }
 

@@ -2,8 +2,6 @@
 
 #include "foundation/common.h"
 
-#include <cctype>
-
 namespace vantor {
 namespace {
 
@@ -29,33 +27,6 @@ Build<MenuItem> captionedButton(const char* picture, const std::string& key, Han
 
 EngineString text(const std::string& key) {
     return Common::sharedCommon().getLocalisedString(key);
-}
-
-// A mark counts only where it ends a clause, before a space, another mark or the end: "02:05", "Yo!Man" and
-// "?id=3" stay as they are.
-EngineString typeset(const std::string& joined) {
-    constexpr std::string_view noBreak = "\u00a0";
-    constexpr std::string_view marks = "!?;:";
-    const bool french = Common::sharedCommon().language == Language::french;
-    const auto isMark = [&](char c) { return marks.find(c) != std::string_view::npos; };
-    const auto isSpace = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-    std::string set;
-    for (size_t at = 0; at < joined.size(); ++at) {
-        const char next = joined[at];
-        const bool afterSpace = set.ends_with(' ') || set.ends_with(noBreak);
-        if (next == ' ' && afterSpace)
-            continue;
-        const bool endsClause = at + 1 == joined.size() || isSpace(joined[at + 1]) ||
-                                isMark(joined[at + 1]) || joined[at + 1] == '"';
-        if (french && isMark(next) && endsClause && !set.empty()) {
-            if (set.ends_with(' '))
-                set.replace(set.size() - 1, 1, noBreak);
-            else if (!afterSpace && !isSpace(set.back()) && !isMark(set.back()))
-                set += noBreak;
-        }
-        set += next;
-    }
-    return set;
 }
 
 Build<BitmapLabel> label(Font font, const std::string& text) {

@@ -13,9 +13,6 @@ enum class Font {
 
 /// The text of a localisation key in the player's language.
 EngineString text(const std::string& key);
-/// Texts that the code has joined, set as the table's own are: one space between words, and in French a
-/// no-break space before "!", "?", ";" and a colon that ends a word ("Tes gains : x10 !", but 02:05).
-EngineString typeset(const std::string& joined);
 
 Build<BitmapLabel> label(Font font, const std::string& text);
 /// Black "arial" text: on one line, or wrapped in a box.

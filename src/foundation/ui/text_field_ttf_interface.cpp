@@ -68,17 +68,16 @@ void TextFieldTTFInterface::onClickTrackNode(bool clicked) {
 bool TextFieldTTFInterface::onTextFieldAttachWithIME(TextField& field) {
     if (EasyTextFieldDelegate* owner = delegate.get(); owner && !owner->textFieldShouldBeginEditing(fieldId))
         return false;
-    // The caret blinks, not the letters: they stay as easy to read as the rest of the screen.
-    if (Node& caret = field.caret(); !caret.hasActions())
-        caret.runAction(act::repeatForever(act::sequence(act::fadeOut(0.25f), act::fadeIn(0.25f))));
+    if (!field.hasActions())
+        field.runAction(act::repeatForever(act::sequence(act::fadeOut(0.25f), act::fadeIn(0.25f))));
     return true;
 }
 
 bool TextFieldTTFInterface::onTextFieldDetachWithIME(TextField& field) {
     if (EasyTextFieldDelegate* owner = delegate.get(); owner && !owner->textFieldDidEndEditing(fieldId))
         return false;
-    field.caret().stopAllActions();
-    field.caret().setOpacity(255);
+    field.stopAllActions();
+    field.setOpacity(255);
     return true;
 }
 

@@ -76,9 +76,9 @@ void BackstageMenuHUDLayer::setupResponsePopup() {
     double& returnTime = core().player->returnTime;
     returnTime = core().getServerNowTime() - returnTime;
     const int multiplier = AppCoreLayer::varovozovRewardMultiplierFromReturnTime(returnTime);
-    const EngineString time = typeset(format("%s %s", text("Backstage_ResponseTooltip"),
-                                             AppCoreLayer::printableTimeFromTimeInterval2(returnTime)));
-    const EngineString worth = typeset(format("%s%d!", text("Backstage_ResponseTooltip_Two"), multiplier));
+    const EngineString time = format("%s %s", text("Backstage_ResponseTooltip"),
+                                     AppCoreLayer::printableTimeFromTimeInterval2(returnTime));
+    const EngineString worth = format("%s%d!", text("Backstage_ResponseTooltip_Two"), multiplier);
 
     auto box = sprite("royalty_box.png").at(240, 225);
     box->add(sprite(timerPictureFor(multiplier)).at(240, 200));

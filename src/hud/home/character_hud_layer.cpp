@@ -65,8 +65,7 @@ void CharacterHUDLayer::addStats(const Player& star, bool isOwn) {
     const bool isMentor = star.userId == Player::mentorId;
     const std::pair<const char*, EngineString> stats[]{
         {"Character_Desc_Name", star.name},
-        {"Character_Desc_Level",
-         typeset(format("%d: %s", star.fameLevel + 1, core().fameLevelName(star.fameLevel)))},
+        {"Character_Desc_Level", format("%d: %s", star.fameLevel + 1, core().fameLevelName(star.fameLevel))},
         {"Character_Desc_FameReq", fameStillNeeded(star)},
         {"Character_Desc_NumFriends",
          isMentor ? text("Character_BromsFriends") : format("%d", star.numFriends)},

@@ -109,11 +109,11 @@ void AmpFixerGame::endGameAfterWait() {
 }
 
 ObjectArray<Node> AmpFixerGame::resultLines() const {
-    return {resultLine(typeset(format("%s %s!", text("Amp_Fixer_Win"), clockLabel_->text())), 180)};
+    return {resultLine(format("%s %s!", text("Amp_Fixer_Win"), clockLabel_->text()), 180)};
 }
 
 EngineString AmpFixerGame::resultToShare() const {
-    return typeset(format("%s?", clockLabel_->text()));
+    return format("%s?", clockLabel_->text());
 }
 
 } // namespace vantor

@@ -90,7 +90,7 @@ void MinigameScene::addReward() {
     const MinigameLayout::EndPopUp& end = layout_.end;
     const Ref<VaroVozovReward> reward = starsReward();
     const EngineString time = end.writeTime(core().player->returnTime);
-    panel_->add(resultLine(typeset(format(end.rewardFormat, reward->lineOne, time)), end.rewardY));
+    panel_->add(resultLine(format(end.rewardFormat, reward->lineOne, time), end.rewardY));
     panel_->add(sprite("fame_star.png").at(175, 112));
     panel_->add(figure(reward->fame).at(190, end.figuresY));
     panel_->add(sprite("icon_coin.png").at(290, 109));

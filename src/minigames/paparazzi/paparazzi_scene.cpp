@@ -46,7 +46,7 @@ void PaparazziScene::endGame() {
 }
 
 ObjectArray<Node> PaparazziScene::resultLines() const {
-    const EngineString score = typeset(format("%s %d!", text("Paparazzi_WinText_Three"), score_));
+    const EngineString score = format("%s %d!", text("Paparazzi_WinText_Three"), score_);
     return {resultLine(text("Paparazzi_WinText"), 203), resultLine(text("Paparazzi_WinText_Two"), 188),
             label(Font::small, score).scale(0.95f).anchor(0, 0.5f).at(187, 173)};
 }

@@ -56,7 +56,7 @@ Build<Sprite> PaparazziTask::dressedBody() {
 
 void PaparazziTask::call(bool star) {
     callsStar_ = star;
-    nameLabel_->setText(typeset(format("%s!", star ? core().player->name : anotherName())));
+    nameLabel_->setText(format("%s!", star ? core().player->name : anotherName()));
 }
 
 void PaparazziTask::tick(double now) {

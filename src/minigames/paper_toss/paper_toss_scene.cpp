@@ -91,7 +91,7 @@ EngineString PaperTossScene::timePlayed() const {
 }
 
 EngineString PaperTossScene::resultToShare() const {
-    return typeset(format("%s?", timePlayed()));
+    return format("%s?", timePlayed());
 }
 
 // Grab, aim and flick

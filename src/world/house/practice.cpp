@@ -16,7 +16,7 @@ namespace {
 constexpr float tickSeconds = 0.5f;
 
 EngineString aroundCost(const char* beforeKey, int cost, const char* afterKey) {
-    return typeset(format("%s %d %s", text(beforeKey), cost, text(afterKey)));
+    return format("%s %d %s", text(beforeKey), cost, text(afterKey));
 }
 
 } // namespace

@@ -12,8 +12,7 @@ constexpr float textWidth = 164;
 Build<Node> cardWith(const Player& star, const Ref<AvatarAnimSprite>& head) {
     head->headOnly = true;
     head->setupLeft();
-    return group().with(sprite("friends_card.png").anchor(0, 0), head,
-                        label(Font::small, star.name).fit(textWidth).at(centre, 84));
+    return group().with(head, label(Font::small, star.name).fit(textWidth).at(centre, 84));
 }
 
 } // namespace

@@ -104,11 +104,9 @@ Build<Node> FriendsHUDLayer::listCard(Player* star) {
         if (star->spHighlight == 1)
             card.with(sparkles().at(0, 99));
     }
-    // A request that came in was never a friendship, so it is declined rather than ended.
-    const char* removal = star->userAccepted ? "Friends_Remove" : "Friends_Decline";
     if (star != core().friends.front())
-        card.with(
-            cardButton(redButton(removal, onPress(&Self::deleteButtonPressed, star), listCardCaption), 18));
+        card.with(cardButton(
+            redButton("Friends_Remove", onPress(&Self::deleteButtonPressed, star), listCardCaption), 18));
     return card;
 }
 

@@ -40,6 +40,7 @@ Build<BitmapLabel> caption(const std::string& words) {
 } // namespace
 
 void VaroVozovSettingsHUDLayer::setupPhoneButtonPressed() {
+    // A package chosen earlier and backed out of would otherwise be bought once this number is confirmed.
     chosenPackageId_.reset();
     if (player_->spPhoneOn)
         setupForPhoneEntry();
@@ -170,8 +171,9 @@ void VaroVozovSettingsHUDLayer::setupForConfirmCode() {
                  .at(80, 226));
     page.add(menuOf(smallButton(text("SPS_ConfirmCodeEditButton"), onPagePress(&Self::setupForPhoneEntry)))
                  .at(397, 186));
-    const EngineString number =
-        typeset(format("%s: %s", text("SPS_CurrentPhoneNumberIs"), player_->spPhoneNumber));
+    // On the page at full size: in the resend button's own points, scaled 0.7, it would stand above the
+    // screen.
+    const EngineString number = format("%s: %s", text("SPS_CurrentPhoneNumberIs"), player_->spPhoneNumber);
     page.add(label(Font::small, number).fit(285).anchor(1, 0.5f).at(310, 190));
     codeField_->becomeFirstResponder();
 }

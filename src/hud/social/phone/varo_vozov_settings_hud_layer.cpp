@@ -183,8 +183,8 @@ void VaroVozovSettingsHUDLayer::setupForMainScreen() {
     addContactWindow(page);
 
     const EngineString remaining =
-        typeset(format("%s %s: %d %s: %d", text("SPS_PhoneContactRemaining"), text("SPS_PackageHeadingSMS"),
-                       player_->spSmsRemaining, text("SPS_PackageHeadingCalls"), player_->spCallsRemaining));
+        format("%s %s: %d %s: %d", text("SPS_PhoneContactRemaining"), text("SPS_PackageHeadingSMS"),
+               player_->spSmsRemaining, text("SPS_PackageHeadingCalls"), player_->spCallsRemaining);
     page.add(label(Font::small, remaining).fit(235).anchor(0, 0.5f).at(35, 106));
 
     const float narrowing = core().language == Language::french ? 0.8f : 1;

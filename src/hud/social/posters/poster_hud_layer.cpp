@@ -163,10 +163,17 @@ void PosterHUDLayer::addColumn(Node& page, int column, Poster& poster) {
                  .anchor(0, 0)
                  .at(left + 5, 50)
                  .z(50 - column));
+    page.add(posterRank(*poster.owner).at(left + 79, 75).z(95));
+    page.add(posterFigure(*poster.owner).at(left + 35, 57).z(70));
+    addFriendControl(page, column, poster);
+    // At the page's own depth, behind the poster: the design already carries its sash and tape.
+    page.add(sprite("check_in_poster_review.png").anchor(0, 0).at(left + 5, 50));
+}
+
+void PosterHUDLayer::addFriendControl(Node& page, int column, Poster& poster) {
     if (poster.addFriend != 1)
         return;
-
-    const Point corner{left + 110, 72};
+    const Point corner{columnWidth * column + 110, 72};
     if (core().isStarFriendAlreadyFriend(poster.ownerUserId)) {
         page.add(sprite("design_friend_icon_2.png").scale(0.6f).at(corner).z(97));
         return;

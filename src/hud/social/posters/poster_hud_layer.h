@@ -37,6 +37,7 @@ private:
     void timeOut();
     void loadPlace(Node& page);
     void addColumn(Node& page, int column, Poster& poster);
+    void addFriendControl(Node& page, int column, Poster& poster);
     void postersMoveFinished();
     void setClaimState(ClaimState state);
     void refreshClaimHolder();

@@ -49,9 +49,9 @@ bool SongChoiceHUDLayer::init() {
     add(sprite("studio_table_background.png").at(themes_.x, listY));
     add(label(Font::small, text("SongChoice_MySong")).anchor(0, 1).at(83, 265));
     themes_.label =
-        add(label(Font::small, typeset(format("%s:", text(themes_.key)))).fit(190).anchor(0, 0).at(275, 183));
+        add(label(Font::small, format("%s:", text(themes_.key))).fit(190).anchor(0, 0).at(275, 183));
     genres_.label =
-        add(label(Font::small, typeset(format("%s:", text(genres_.key)))).fit(190).anchor(0, 0).at(83, 183));
+        add(label(Font::small, format("%s:", text(genres_.key))).fit(190).anchor(0, 0).at(83, 183));
 
     Song& song = *house().studioSong;
     titleField_ = create<EasyTextField>(Point{240, 225});
@@ -89,14 +89,10 @@ void SongChoiceHUDLayer::setupWithSong(Song& song) {
 void SongChoiceHUDLayer::menuSetupForIndex(List& list) {
     discard(list.entries);
     list.entries = add(menuOf().at(list.x, listY));
-    for (int index = list.pageStart; index < list.pageStart + entriesPerPage; ++index) {
-        if (index < std::ssize(list.names)) {
-            list.entries->add(buttonOf(label(Font::small, list.names[index]).fit(128).colour(colours::black),
-                                       [this, &list, index] { buttonPressed(list, index); }));
-        } else {
-            // A short last page keeps its rows where a full one has them, rather than floating mid-box.
-            list.entries->add(label(Font::small, " ").visible(false));
-        }
+    for (int index = list.pageStart;
+         index < list.pageStart + entriesPerPage && index < std::ssize(list.names); ++index) {
+        list.entries->add(buttonOf(label(Font::small, list.names[index]).fit(128).colour(colours::black),
+                                   [this, &list, index] { buttonPressed(list, index); }));
     }
     list.entries->alignItemsVertically(0);
 
@@ -126,7 +122,7 @@ void SongChoiceHUDLayer::updateLabel(List& list) {
     Song& song = *house().studioSong;
     song.*list.name = list.names[list.selected];
     song.*list.index = list.selected;
-    list.label->setText(typeset(format("%s: %s", text(list.key), song.*list.name)));
+    list.label->setText(format("%s: %s", text(list.key), song.*list.name));
 }
 
 bool SongChoiceHUDLayer::isValidTitle(const EngineString& title) {

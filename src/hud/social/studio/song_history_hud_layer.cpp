@@ -76,13 +76,13 @@ void SongHistoryHUDLayer::setupForSongIndex(int index) {
     const Song& song = *songs_.at(index);
     title_->setText(AppCoreLayer::addDotsToString(song.title, longestTitle));
     counter_->setText(format("%d / %d", index + 1, static_cast<int>(songs_.size())));
-    genre_->setText(typeset(format("%s: %s", text("SongChoice_Genre"), song.genreName)));
-    theme_->setText(typeset(format("%s: %s", text("SongChoice_Theme"), song.themeTitle)));
-    sales_->setText(typeset(
-        format("%s: %s", text("SongHistory_Sales"), AppCoreLayer::padNumberToString(song.sales, 0, true))));
+    genre_->setText(format("%s: %s", text("SongChoice_Genre"), song.genreName));
+    theme_->setText(format("%s: %s", text("SongChoice_Theme"), song.themeTitle));
+    sales_->setText(
+        format("%s: %s", text("SongHistory_Sales"), AppCoreLayer::padNumberToString(song.sales, 0, true)));
     const bool charted = song.chart >= 1 && song.chart <= SalesCurve::lastShownPosition;
-    chart_->setText(charted ? typeset(format("%s: #%d", text("SongHistory_Chart"), song.chart))
-                            : typeset(format("%s: -", text("SongHistory_Chart"))));
+    chart_->setText(charted ? format("%s: #%d", text("SongHistory_Chart"), song.chart)
+                            : format("%s: -", text("SongHistory_Chart")));
 
     discard(badge_);
     if (const char* badge = badgeFor(song.sales))

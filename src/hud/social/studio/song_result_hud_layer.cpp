@@ -64,7 +64,7 @@ void SongResultHUDLayer::setupWithSong(Song* song) {
     };
     for (int row = 0; row < 3; ++row)
         details_[row] =
-            add(label(Font::small, typeset(text(details[row].first) + ":") + " " + details[row].second)
+            add(label(Font::small, format("%s: %s", text(details[row].first), details[row].second))
                     .fit(330)
                     .anchor(0, 1)
                     .at(80, 240 - 30 * row));
@@ -125,19 +125,18 @@ void SongResultHUDLayer::updateRecordingBar(int tick) {
     if (part < instrumentParts) {
         if (part != instrumentShown_) {
             instrumentShown_ = part;
-            task_->setText(typeset(format("%s %d: %s", text("SongRecording_Instrument"), part + 1,
-                                          showInstrumentTaskForInstrument(part))));
+            task_->setText(format("%s %d: %s", text("SongRecording_Instrument"), part + 1,
+                                  showInstrumentTaskForInstrument(part)));
         }
     } else if (const int member = part - instrumentParts + theStar; member < Song::bandPlaces) {
         if (member != bandMemberShown_) {
             bandMemberShown_ = member;
-            task_->setText(typeset(format("%s %d: %s", text("SongRecording_BandMember"), member + 2,
-                                          showFameLevelForBandMember(member))));
+            task_->setText(format("%s %d: %s", text("SongRecording_BandMember"), member + 2,
+                                  showFameLevelForBandMember(member)));
         }
     } else {
         pictures_->removeAllChildren();
-        task_->setText(
-            typeset(format("%s: %s", text("SongRecording_ThemeGenre"), text(verdictFor(song_->score)))));
+        task_->setText(format("%s: %s", text("SongRecording_ThemeGenre"), text(verdictFor(song_->score))));
     }
 }
 
@@ -227,15 +226,15 @@ void SongResultHUDLayer::showSales() {
         topMarker_->setPosition({curve.topMarker() * barWidth, 0});
         song_->chart = curve.bestPosition();
         const auto position = [](const char* key, int place) {
-            return place > SalesCurve::lastShownPosition ? typeset(format("%s: -", text(key)))
-                                                         : typeset(format("%s: %d", text(key), place));
+            return place > SalesCurve::lastShownPosition ? format("%s: -", text(key))
+                                                         : format("%s: %d", text(key), place);
         };
         details_[1]->setText(position("SongResults_ChartTop", curve.bestPosition()));
         details_[2]->setText(position("SongResults_ChartCurrent", curve.currentPosition()));
     }
     upperFill_->setScaleX(curve.salesBar());
-    details_[0]->setText(typeset(format("%s: %s", text("SongResults_Units"),
-                                        AppCoreLayer::padNumberToString(curve.sales(), 0, true))));
+    details_[0]->setText(
+        format("%s: %s", text("SongResults_Units"), AppCoreLayer::padNumberToString(curve.sales(), 0, true)));
     coins_->setText(AppCoreLayer::padNumberToString(curve.coins(), 0, true));
     fame_->setText(AppCoreLayer::padNumberToString(curve.fame(), 0, true));
 }
