@@ -259,7 +259,9 @@ void HouseSceneLayer::presentNextPopUp() {
     presentPopUp(shownPopUp_ || resting_ ? shownPopUp_ : popUps_.next());
 }
 
-/// The house answers for a while, and then they come back for what they owe.
+/// The house answers for a while, and then they come back for what they owe. Left pending, they would come
+/// back only when the game next returns from the background, and the jam reward would stand on the screen,
+/// inactive, over a house that no longer answers.
 void HouseSceneLayer::putPopUpsAside() {
     presentPopUp(std::nullopt);
     scheduleOnce(&HouseSceneLayer::recallPopUps, secondsPutAside);
