@@ -1,4 +1,5 @@
 // Dressing the star: trying clothes on, buying them, and what happens when the money does not reach.
+#include "hud/home/wardrobe_hud_layer.h"
 #include "support/game_test.h"
 #include "world/map/tile_map_layer.h"
 
@@ -89,6 +90,28 @@ TEST_P(Wardrobe, ClothesAreTriedOnAndBoughtOnlyWithTheMoneyForThem) {
     EXPECT_EQ(core().player->shirt, 1);
     EXPECT_EQ(std::pair(core().player->trousers, core().player->trousersColour), std::pair(0, 6));
     EXPECT_EQ(core().player->coins, coins);
+}
+
+TEST_P(Wardrobe, ATotalIsRedOnlyWhileTheStarHasLessThanIt) {
+    enterHouse({.coins = 500, .dollars = 2});
+    tap("hud_icon_wardrobe.png");
+    using Totals = std::vector<std::pair<std::string, Colour>>;
+    const auto totals = [this] {
+        Totals shown;
+        for (const BitmapLabel* label : visible<BitmapLabel>()) {
+            if (label->parent() == house().wardrobeHUD.get())
+                shown.emplace_back(label->text(), label->colour());
+        }
+        return shown;
+    };
+    EXPECT_EQ(totals(), (Totals{{"0", colours::black}, {"0", colours::black}}));
+    for (const auto& [coins, cash, shown] :
+         {std::tuple{500, 2, Totals{{"500", colours::black}, {"2", colours::black}}},
+          {501, 0, Totals{{"501", colours::red}, {"0", colours::black}}},
+          {0, 3, Totals{{"0", colours::black}, {"3", colours::red}}}}) {
+        house().wardrobeHUD->newBasketTotalsCoins(coins, cash);
+        EXPECT_EQ(totals(), shown) << coins << " " << cash;
+    }
 }
 
 } // namespace
