@@ -1,9 +1,10 @@
-// The screens of the own house: objectives, level-ups, purchases, settings, the profile, the screenshot,
-// help and credits.
+// The screens of the own house: the dock, objectives, level-ups, purchases, settings, the profile, the
+// screenshot, help and credits.
 #include "engine/sound_engine.h"
 #include "engine/sprite.h"
 #include "foundation/platform/native_entries.h"
 #include "hud/home/fame_level_pop_up_layer.h"
+#include "hud/home/menu_hud_layer.h"
 #include "support/game_test.h"
 
 namespace vantor::test {
@@ -130,6 +131,26 @@ TEST_P(Home, ALevelUpShowsWhatItUnlocks) {
     logInAgain();
     EXPECT_EQ(core().player->fameLevel, studioLevel - 1);
     EXPECT_FALSE(house().fameLevelPopUp) << "a level is greeted once";
+}
+
+TEST_P(Home, TheDockEnablesEveryIconAgainEachSecondWhileItIsOut) {
+    enterHouse();
+    MenuItem* wardrobe = buttonsNamed("hud_icon_wardrobe.png").at(0);
+    MenuItem* studio = buttonsNamed("hud_icon_studio.png").at(0);
+    wardrobe->setEnabled(false);
+    studio->setEnabled(false);
+    wait(1.05);
+    EXPECT_TRUE(wardrobe->isEnabled());
+    EXPECT_TRUE(studio->isEnabled());
+
+    tap("hud_icon_shop.png");
+    ASSERT_FALSE(house().menuHUD->isActive());
+    wardrobe->setEnabled(false);
+    wait(2.05);
+    EXPECT_FALSE(wardrobe->isEnabled()) << "a dock put away leaves its icons as they are";
+    tap("shop_icon_cross.png");
+    wait(1.05);
+    EXPECT_TRUE(wardrobe->isEnabled());
 }
 
 TEST_P(Home, CoinAndCashPacksAreBoughtAndACancelledOneCostsNothing) {
