@@ -9,6 +9,7 @@ namespace {
 class Wardrobe : public BilingualGameTest {
 protected:
     const Player& star() const { return *core().player; }
+    static long ownedOnShow() { return std::ranges::count(textsOnScreen(), text("Wardrobe_Owned")); }
 };
 IN_BOTH_LANGUAGES(Wardrobe);
 
@@ -22,6 +23,7 @@ TEST_P(Wardrobe, ClothesAreTriedOnAndBoughtOnlyWithTheMoneyForThem) {
     tapGoods("top_1_4.png");
     EXPECT_TRUE(shows("20"));
     tap("wardrobe_icon_bottoms.png");
+    const long ownedBottoms = ownedOnShow();
     tapGoods("bottom_0_4.png");
     tapGoods("bottom_0_4.png", 6);
     EXPECT_TRUE(shows("30"));
@@ -62,11 +64,13 @@ TEST_P(Wardrobe, ClothesAreTriedOnAndBoughtOnlyWithTheMoneyForThem) {
     // What the star owns already costs nothing and needs no question.
     tap("hud_icon_wardrobe.png");
     tap("wardrobe_icon_bottoms.png");
+    EXPECT_EQ(ownedOnShow(), ownedBottoms) << "a pair owned in one colour is priced in the list";
     tapGoods("bottom_2_4.png");
     tap("wardrobe_icon_tops.png");
     tapGoods("top_1_4.png");
     tap("wardrobe_icon_bottoms.png");
     tapGoods("bottom_0_4.png");
+    EXPECT_EQ(ownedOnShow(), 1);
     tapGoods("bottom_0_4.png", 6);
     tap("shop_icon_back.png");
     tap("shop_icon_tick.png");
