@@ -109,18 +109,20 @@ TEST_P(Home, ALevelUpShowsWhatItUnlocks) {
     EXPECT_TRUE(showsKey("FameLevel_ShopUnlocks"));
     EXPECT_TRUE(showsKey("FameLevel_Money"));
     picture("level-up");
-    // Two hats, drawn for a head, come after three things for the house: each gets the same room.
-    std::vector<Rect> unlocks;
+    // Three things for the house and two hats, each from its slot's bottom left corner at its own size.
+    std::vector<const Node*> unlocks;
     for (const auto& holder : house().fameLevelPopUp->children()) {
         if (typeid(*holder) == typeid(Node))
-            unlocks.push_back(holder->nodeToParent().apply(shownArea(*holder)));
+            unlocks.push_back(holder);
     }
     ASSERT_EQ(unlocks.size(), 5u);
-    for (size_t i = 0; i < unlocks.size(); ++i) {
-        EXPECT_NEAR(std::max(unlocks[i].width, unlocks[i].height), 42, 0.5f) << i;
-        if (i > 0) {
-            EXPECT_LT(unlocks[i - 1].x + unlocks[i - 1].width, unlocks[i].x) << i;
-        }
+    const std::function<bool(const Node&)> atOwnSize = [&](const Node& node) {
+        return node.scaleX() == 1 && node.scaleY() == 1 &&
+               std::ranges::all_of(node.children(), [&](const Node* child) { return atOwnSize(*child); });
+    };
+    for (size_t slot = 0; slot < unlocks.size(); ++slot) {
+        EXPECT_EQ(unlocks[slot]->position(), Point(95 + 50 * static_cast<float>(slot), 87)) << slot;
+        EXPECT_TRUE(atOwnSize(*unlocks[slot])) << slot;
     }
 
     tap("FameLevel_ShareButton");
