@@ -7,7 +7,7 @@ import numpy as np
 from PIL import Image, ImageChops, ImageColor, ImageDraw, ImageFilter, ImageFont
 
 from kit.output import pack
-from kit.palette import INK, WHITE
+from kit.palette import CREAM, INK, WHITE
 
 FACES = "/usr/share/fonts/opentype/dosis"
 OVERSAMPLING = 4
@@ -35,6 +35,8 @@ class Font:
     # Round the holes and bays of letters such as o, e, 3, 8.
     inner_outline: float = 0
     drop: float = 0
+    # A light rim round dark letters, so that they also read on something dark.
+    rim: float = 0
     # Drawn white and coloured by the game, so that a label can also be shown in another colour.
     tinted: bool = False
 
@@ -44,7 +46,7 @@ class Font:
 
 FONTS = (
     Font("Coolvetica", "ExtraBold", 48, 100, WHITE, tracking=1.9, outline=2.25, inner_outline=0.75, drop=1.0),
-    Font("black", "Bold", 45, 80, INK, tracking=0.3),
+    Font("black", "Bold", 45, 80, INK, tracking=0.3, rim=2),
     Font("black_small", "Bold", 25, 56, INK, tracking=0.1, tinted=True),
 )
 
@@ -70,7 +72,10 @@ def draw_glyph(font, face, letter):
         # Tinted dark, a letter is the shape of its outline: a full outline would fill its holes and bays.
         rimmed = ImageChops.lighter(body, coverage(font.inner_outline, [0]))
         alpha = Image.composite(rimmed, alpha, gaps(body, math.ceil(font.outline + font.drop) + 1))
-    image = Image.new("RGB", body.size, WHITE if font.tinted else INK)
+    if font.rim:
+        alpha = ImageChops.lighter(body, coverage(font.rim, [0]))
+    around = WHITE if font.tinted else CREAM if font.rim else INK
+    image = Image.new("RGB", body.size, around)
     image.paste(WHITE if font.tinted else font.colour, mask=body)
     image.putalpha(alpha)
     left, top, right, bottom = alpha.getbbox()
