@@ -8,6 +8,10 @@ from .surfaces import key, lit, round_key, shadow, twinkle, well
 from .treasure import AMBER
 
 
+# The bank writes plain white type on its green button, which the palette's green is too light to carry.
+CAPTION_GREEN = "#28913f"
+
+
 def caption_button(colour):
     """Leaves clear room at its ends, so that two buttons that a screen sets side by side stay apart."""
     return Picture(190, 42, shadow(9, 5, 172, 35.5, 14, 0.7), key(8, 2.5, 174, 36.5, colour, 14), twinkle(18, 10, 3.4))
@@ -63,7 +67,7 @@ def item_menu():
 
 def pictures():
     return {
-        "button_green": caption_button(GREEN),
+        "button_green": caption_button(CAPTION_GREEN),
         "button_blue": caption_button(BLUE),
         "button_red": caption_button(RED),
         "star_get_button": Picture(180, 26, key(8, 1.5, 164, 23.5, PINK, 10, lip=2)),

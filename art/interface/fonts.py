@@ -3,10 +3,11 @@
 import math
 from dataclasses import dataclass
 
-from PIL import Image, ImageChops, ImageColor, ImageDraw, ImageFont
+import numpy as np
+from PIL import Image, ImageChops, ImageColor, ImageDraw, ImageFilter, ImageFont
 
 from kit.output import pack
-from kit.palette import INK, WHITE
+from kit.palette import CREAM, INK, WHITE
 
 FACES = "/usr/share/fonts/opentype/dosis"
 OVERSAMPLING = 4
@@ -31,7 +32,11 @@ class Font:
     colour: str
     tracking: float = 0
     outline: float = 0
+    # Round the holes and bays of letters such as o, e, 3, 8.
+    inner_outline: float = 0
     drop: float = 0
+    # A light rim round dark letters, so that they also read on something dark.
+    rim: float = 0
     # Drawn white and coloured by the game, so that a label can also be shown in another colour.
     tinted: bool = False
 
@@ -40,8 +45,8 @@ class Font:
 
 
 FONTS = (
-    Font("Coolvetica", "ExtraBold", 48, 100, WHITE, tracking=1.9, outline=3.25, drop=1.5),
-    Font("black", "Bold", 45, 80, INK, tracking=0.3),
+    Font("Coolvetica", "ExtraBold", 48, 100, WHITE, tracking=1.9, outline=2.25, inner_outline=0.75, drop=1.0),
+    Font("black", "Bold", 45, 80, INK, tracking=0.3, rim=2),
     Font("black_small", "Bold", 25, 56, INK, tracking=0.1, tinted=True),
 )
 
@@ -63,12 +68,39 @@ def draw_glyph(font, face, letter):
 
     body = coverage(0, [0])
     alpha = ImageChops.lighter(body, coverage(font.outline, [0, font.drop]))
-    image = Image.new("RGB", body.size, WHITE if font.tinted else INK)
+    if font.outline:
+        # Tinted dark, a letter is the shape of its outline: a full outline would fill its holes and bays.
+        rimmed = ImageChops.lighter(body, coverage(font.inner_outline, [0]))
+        alpha = Image.composite(rimmed, alpha, gaps(body, math.ceil(font.outline + font.drop) + 1))
+    if font.rim:
+        alpha = ImageChops.lighter(body, coverage(font.rim, [0]))
+    around = WHITE if font.tinted else CREAM if font.rim else INK
+    image = Image.new("RGB", body.size, around)
     image.paste(WHITE if font.tinted else font.colour, mask=body)
     image.putalpha(alpha)
     left, top, right, bottom = alpha.getbbox()
     left, top = left - MARGIN, top - MARGIN
     return image.crop((left, top, right + MARGIN, bottom + MARGIN)), (left - pen, top - pen)
+
+
+def disk(radius):
+    span = range(-radius, radius + 1)
+    return [(dx, dy) for dx in span for dy in span if dx * dx + dy * dy <= radius * radius]
+
+
+def dilate(mask, radius):
+    """The glyph's picture has room all round, so what rolls off one edge lands on empty pixels."""
+    grown = np.zeros_like(mask)
+    for dx, dy in disk(radius):
+        grown |= np.roll(mask, (dy, dx), axis=(0, 1))
+    return grown
+
+
+def gaps(body, radius):
+    """The holes and narrow bays of a letter, which an outline as wide as `radius` would fill."""
+    solid = np.asarray(body) >= 128
+    closed = ~dilate(~dilate(solid, radius), radius)
+    return Image.fromarray(((closed & ~solid) * 255).astype(np.uint8)).filter(ImageFilter.GaussianBlur(1))
 
 
 def baseline(font, face):

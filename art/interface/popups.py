@@ -8,7 +8,7 @@ from kit.svg import Picture, circle, clip, ellipse, group, linear, path, place, 
 from . import signs
 from .icons import icon
 from .panels import MIST, staff, wallpaper
-from .surfaces import LILAC, bulb, flat, lit, rays, shadow, twinkle, well
+from .surfaces import LILAC, bulb, flat, lit, rays, shadow, well
 from .treasure import SILVER, cash, coin, fame_star
 
 REEL_WINDOW = (148, 127, 184, 66)
@@ -119,27 +119,10 @@ def reel_symbols():
     return {f"spin_{name}": icon(48, 48, symbol) for name, symbol in symbols.items()}
 
 
-def open_padlock():
-    """What the row of unlocks ends in: its shackle sprung, with a glint or two."""
-    shackle = signs.stroke("M7.5-5V-11A7.5 7.5 0 0 0-7.5-11V-8", 4.2, SILVER)
-    keyhole = [flat(circle, 0, 3, 2.6, INK), flat(rect, -1.2, 3.5, 2.4, 6, INK, 1)]
-    return group(
-        flat(ellipse, 0, 17.5, 15, 3, INK, opacity=0.18),
-        place(shackle, x=3, y=-4, rotate=28),
-        rect(-13, -6, 26, 22, lit(GOLD), 5, width=1.3),
-        flat(rect, -10, -3.5, 20, 3, WHITE, 1.5, opacity=0.45),
-        keyhole,
-        twinkle(-15, -20, 4.2, GOLD),
-        twinkle(19, -21, 3.2, PINK),
-        twinkle(20, 5, 2.6, TEAL),
-    )
-
-
 def level_background():
-    """The unlocks stand in a row from x 95, one every 50 points, to the left of the dialog's centre. Their box
-    is as wide as the dialog's other lines, and the room that the row leaves at its right end holds the sprung
-    padlock that all of them came out of."""
-    return celebration(VIOLET, 1, well(80, 154, 320, 82, 9, WHITE), place(open_padlock(), x=373, y=210, scale=1.1))
+    """The unlocks stand in a row from x 95, one every 50 points, each at its own size: a hat drawn for the
+    star's head reaches 80 points to the right of its slot, so the box keeps its right end clear for them."""
+    return celebration(VIOLET, 1, well(80, 154, 320, 82, 9, WHITE))
 
 
 def create_background():

@@ -39,6 +39,7 @@ public:
     Build& wrap(float width, TextAlignment alignment = TextAlignment::centre) {
         return node().setWrapping(width, alignment), *this;
     }
+    Build& centredInBox() { return node().setCentredInBox(true), *this; }
 
     // Menus
     Build& row(float padding) { return node().alignItemsHorizontally(padding), *this; }

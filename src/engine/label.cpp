@@ -173,7 +173,8 @@ void TrueTypeLabel::draw(DrawList& list, const Transform& toWorld, float depth) 
     }
 
     const float scale = pixelsPerPoint / list.pixelScale();
-    float top = contentSize().height;
+    const float linesHeight = lineHeight_ * fitScale() * static_cast<float>(lines_.size());
+    float top = centredInBox_ ? (contentSize().height + linesHeight) / 2 : contentSize().height;
     for (const Line& line : lines_) {
         if (line.picture) {
             const auto [width, height] = line.picture->size();

@@ -71,6 +71,9 @@ public:
     TrueTypeLabel(const std::string& text, const std::string& face, float size, Size box,
                   TextAlignment alignment);
 
+    /// The lines stand in the middle of the box's height rather than from its top.
+    void setCentredInBox(bool centred) { centredInBox_ = centred; }
+
 protected:
     void layOut() override;
     void draw(DrawList& list, const Transform& toWorld, float depth) override;
@@ -87,6 +90,7 @@ private:
     float lineHeight_ = 0;
     Size box_;
     TextAlignment alignment_;
+    bool centredInBox_ = false;
     std::vector<Line> lines_;
     int renderedPixels_ = 0;
 };

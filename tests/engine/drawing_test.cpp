@@ -336,6 +336,16 @@ TEST_P(Drawing, TrueTypeTextKeepsItsPlaceAndIsRenderedAtTheWindowsScale) {
     EXPECT_NEAR(director.buildFrame().quads()[0].source.width, 2 * pictureWidth, 3);
 }
 
+TEST_P(Drawing, TrueTypeTextCentredInItsBoxStandsHalfwayUpIt) {
+    scene->add(build(make<TrueTypeLabel>("HIGH", "arial", 20, Size{120, 100}, TextAlignment::left))
+                   .centredInBox()
+                   .at(screenCentre));
+    draw();
+    const Rect text = ink();
+    EXPECT_NEAR(text.y + text.height / 2, screenCentre.y, 2);
+    EXPECT_NEAR(text.x, screenCentre.x - 60, 2);
+}
+
 TEST_P(Drawing, AScreenshotShowsTheSceneWithoutTheOverlay) {
     Node* picture = scene->add(sprite("quarters.png").at(100, 100));
     director.overlay().add(make<ColourNode>(designSize));

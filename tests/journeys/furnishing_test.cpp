@@ -161,6 +161,15 @@ TEST_P(Furnishing, ARoomIsFurnishedRearrangedAndEnlargedAndComesBackTileForTile)
     EXPECT_EQ(stored(1, HouseLayer::floors, 2), 2);
     EXPECT_EQ(star.coins, coinsBeforeBoards);
 
+    // The carpets' colours: the kept ones counted in the third, every caption at the same place in its cell.
+    tapGoods("0_0.png");
+    EXPECT_TRUE(shows(format("%s %d", text("Shop_Owned"), 2)));
+    std::vector<Point> captions;
+    for (const TrueTypeLabel* caption : visible<TrueTypeLabel>())
+        captions.push_back(caption->position());
+    EXPECT_EQ(captions, std::vector<Point>(paletteSize, {11, -25}));
+    picture("shop-colours-owned");
+
     // New paint on two walls.
     shop("walls");
     tapGoods("1_0.png");
@@ -185,6 +194,7 @@ TEST_P(Furnishing, ARoomIsFurnishedRearrangedAndEnlargedAndComesBackTileForTile)
 
     // One size up.
     shop("upgrade");
+    picture("shop-expansions");
     tapGoods("shop_item_expand.png");
     answerAlert(AlertId::expandHouse, confirmButton);
     EXPECT_EQ(house().houseSize(), 7);

@@ -1,9 +1,10 @@
-// The screens of the own house: objectives, level-ups, purchases, settings, the profile, the screenshot,
-// help and credits.
+// The screens of the own house: the dock, objectives, level-ups, purchases, settings, the profile, the
+// screenshot, help and credits.
 #include "engine/sound_engine.h"
 #include "engine/sprite.h"
 #include "foundation/platform/native_entries.h"
 #include "hud/home/fame_level_pop_up_layer.h"
+#include "hud/home/menu_hud_layer.h"
 #include "support/game_test.h"
 
 namespace vantor::test {
@@ -108,18 +109,20 @@ TEST_P(Home, ALevelUpShowsWhatItUnlocks) {
     EXPECT_TRUE(showsKey("FameLevel_ShopUnlocks"));
     EXPECT_TRUE(showsKey("FameLevel_Money"));
     picture("level-up");
-    // Two hats, drawn for a head, come after three things for the house: each gets the same room.
-    std::vector<Rect> unlocks;
+    // Three things for the house and two hats, each from its slot's bottom left corner at its own size.
+    std::vector<const Node*> unlocks;
     for (const auto& holder : house().fameLevelPopUp->children()) {
         if (typeid(*holder) == typeid(Node))
-            unlocks.push_back(holder->nodeToParent().apply(shownArea(*holder)));
+            unlocks.push_back(holder);
     }
     ASSERT_EQ(unlocks.size(), 5u);
-    for (size_t i = 0; i < unlocks.size(); ++i) {
-        EXPECT_NEAR(std::max(unlocks[i].width, unlocks[i].height), 42, 0.5f) << i;
-        if (i > 0) {
-            EXPECT_LT(unlocks[i - 1].x + unlocks[i - 1].width, unlocks[i].x) << i;
-        }
+    const std::function<bool(const Node&)> atOwnSize = [&](const Node& node) {
+        return node.scaleX() == 1 && node.scaleY() == 1 &&
+               std::ranges::all_of(node.children(), [&](const Node* child) { return atOwnSize(*child); });
+    };
+    for (size_t slot = 0; slot < unlocks.size(); ++slot) {
+        EXPECT_EQ(unlocks[slot]->position(), Point(95 + 50 * static_cast<float>(slot), 87)) << slot;
+        EXPECT_TRUE(atOwnSize(*unlocks[slot])) << slot;
     }
 
     tap("FameLevel_ShareButton");
@@ -130,6 +133,26 @@ TEST_P(Home, ALevelUpShowsWhatItUnlocks) {
     logInAgain();
     EXPECT_EQ(core().player->fameLevel, studioLevel - 1);
     EXPECT_FALSE(house().fameLevelPopUp) << "a level is greeted once";
+}
+
+TEST_P(Home, TheDockEnablesEveryIconAgainEachSecondWhileItIsOut) {
+    enterHouse();
+    MenuItem* wardrobe = buttonsNamed("hud_icon_wardrobe.png").at(0);
+    MenuItem* studio = buttonsNamed("hud_icon_studio.png").at(0);
+    wardrobe->setEnabled(false);
+    studio->setEnabled(false);
+    wait(1.05);
+    EXPECT_TRUE(wardrobe->isEnabled());
+    EXPECT_TRUE(studio->isEnabled());
+
+    tap("hud_icon_shop.png");
+    ASSERT_FALSE(house().menuHUD->isActive());
+    wardrobe->setEnabled(false);
+    wait(2.05);
+    EXPECT_FALSE(wardrobe->isEnabled()) << "a dock put away leaves its icons as they are";
+    tap("shop_icon_cross.png");
+    wait(1.05);
+    EXPECT_TRUE(wardrobe->isEnabled());
 }
 
 TEST_P(Home, CoinAndCashPacksAreBoughtAndACancelledOneCostsNothing) {

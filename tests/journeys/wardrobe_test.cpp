@@ -1,4 +1,5 @@
 // Dressing the star: trying clothes on, buying them, and what happens when the money does not reach.
+#include "hud/home/wardrobe_hud_layer.h"
 #include "support/game_test.h"
 #include "world/map/tile_map_layer.h"
 
@@ -8,6 +9,7 @@ namespace {
 class Wardrobe : public BilingualGameTest {
 protected:
     const Player& star() const { return *core().player; }
+    static long ownedOnShow() { return std::ranges::count(textsOnScreen(), text("Wardrobe_Owned")); }
 };
 IN_BOTH_LANGUAGES(Wardrobe);
 
@@ -21,6 +23,7 @@ TEST_P(Wardrobe, ClothesAreTriedOnAndBoughtOnlyWithTheMoneyForThem) {
     tapGoods("top_1_4.png");
     EXPECT_TRUE(shows("20"));
     tap("wardrobe_icon_bottoms.png");
+    const long ownedBottoms = ownedOnShow();
     tapGoods("bottom_0_4.png");
     tapGoods("bottom_0_4.png", 6);
     EXPECT_TRUE(shows("30"));
@@ -61,11 +64,13 @@ TEST_P(Wardrobe, ClothesAreTriedOnAndBoughtOnlyWithTheMoneyForThem) {
     // What the star owns already costs nothing and needs no question.
     tap("hud_icon_wardrobe.png");
     tap("wardrobe_icon_bottoms.png");
+    EXPECT_EQ(ownedOnShow(), ownedBottoms) << "a pair owned in one colour is priced in the list";
     tapGoods("bottom_2_4.png");
     tap("wardrobe_icon_tops.png");
     tapGoods("top_1_4.png");
     tap("wardrobe_icon_bottoms.png");
     tapGoods("bottom_0_4.png");
+    EXPECT_EQ(ownedOnShow(), 1);
     tapGoods("bottom_0_4.png", 6);
     tap("shop_icon_back.png");
     tap("shop_icon_tick.png");
@@ -89,6 +94,28 @@ TEST_P(Wardrobe, ClothesAreTriedOnAndBoughtOnlyWithTheMoneyForThem) {
     EXPECT_EQ(core().player->shirt, 1);
     EXPECT_EQ(std::pair(core().player->trousers, core().player->trousersColour), std::pair(0, 6));
     EXPECT_EQ(core().player->coins, coins);
+}
+
+TEST_P(Wardrobe, ATotalIsRedOnlyWhileTheStarHasLessThanIt) {
+    enterHouse({.coins = 500, .dollars = 2});
+    tap("hud_icon_wardrobe.png");
+    using Totals = std::vector<std::pair<std::string, Colour>>;
+    const auto totals = [this] {
+        Totals shown;
+        for (const BitmapLabel* label : visible<BitmapLabel>()) {
+            if (label->parent() == house().wardrobeHUD.get())
+                shown.emplace_back(label->text(), label->colour());
+        }
+        return shown;
+    };
+    EXPECT_EQ(totals(), (Totals{{"0", colours::black}, {"0", colours::black}}));
+    for (const auto& [coins, cash, shown] :
+         {std::tuple{500, 2, Totals{{"500", colours::black}, {"2", colours::black}}},
+          {501, 0, Totals{{"501", colours::red}, {"0", colours::black}}},
+          {0, 3, Totals{{"0", colours::black}, {"3", colours::red}}}}) {
+        house().wardrobeHUD->newBasketTotalsCoins(coins, cash);
+        EXPECT_EQ(totals(), shown) << coins << " " << cash;
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The rules of a house's tiles: where things may stand, where room is looked for, and how things move.
 #include "support/game_test.h"
+#include "support/log_capture.h"
 #include "world/house/house_grid.h"
 
 #include <optional>
@@ -119,6 +120,27 @@ TEST_F(HouseRules, ThingsComeDownFromTablesAndGoUpOnlyWhenTheyMay) {
     EXPECT_EQ(grid->move(moved, {6, 6}), MoveResult::moved);
     EXPECT_EQ(grid->at({6, 6}, PlacementLevel::upper), load.get());
     EXPECT_TRUE(grid->isBlank({5, 5}, PlacementLevel::upper));
+}
+
+TEST_F(HouseRules, AMoveOntoATakenTileSaysWhatItFindsThereInOrder) {
+    grid->put(cactus(false, false), {{3, 3}, PlacementLevel::lower});
+    table({5, 5});
+    grid->put(cactus(true, true), {{5, 5}, PlacementLevel::upper});
+    table({6, 6});
+    table({4, 4});
+    const auto load = cactus(true, true);
+    grid->put(load, {{4, 4}, PlacementLevel::upper});
+    using Lines = std::vector<std::string>;
+    for (const auto& [to, lines, result] :
+         {std::tuple{Tile{5, 5}, Lines{"Lower item is a table"}, MoveResult::refused},
+          {Tile{4, 4}, Lines{"Lower item is a table"}, MoveResult::refused},
+          {Tile{3, 3}, Lines{"Upper item blank"}, MoveResult::refused},
+          {Tile{6, 6}, Lines{"Upper item blank", "Lower item is a table"}, MoveResult::moved},
+          {Tile{2, 2}, Lines{"Lower item is blank"}, MoveResult::movedDown}}) {
+        const LogCapture log;
+        EXPECT_EQ(grid->move(load, to), result) << named(to);
+        EXPECT_EQ(log.lines, lines) << named(to);
+    }
 }
 
 } // namespace

@@ -45,14 +45,12 @@ Build<Sprite> houseItemPicture(const HouseItem& item, bool locked) {
 }
 
 Build<Node> expansionPicture(int size, bool locked) {
-    return group().with(
-        sprite("shop_item_expand.png")
-            .scale(0.5f)
-            .anchor(0.5f, 0)
-            .at(25, 0)
-            .colour(tint(colours::white, locked)),
-        // Ink on a silhouette would not show: a locked one's size takes the outlined white.
-        label(locked ? Font::title : Font::body, format("%d", size)).scale(0.8f).anchor(0.5f, 0).at(25, -5));
+    return group().with(sprite("shop_item_expand.png")
+                            .scale(0.5f)
+                            .anchor(0.5f, 0)
+                            .at(25, 0)
+                            .colour(tint(colours::white, locked)),
+                        label(Font::body, format("%d", size)).scale(0.8f).anchor(0.5f, 0).at(25, -5));
 }
 
 const HouseItemTileset& clothingTileset(int layer) {

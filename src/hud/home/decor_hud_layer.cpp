@@ -18,6 +18,8 @@ constexpr std::array tabPictures{
 constexpr int margin = 25;
 constexpr int cellWidth = 53;
 constexpr Point cornerPosition{456, 99};
+/// Every caption of the colours of an item, whatever its length.
+constexpr float colourTextSize = 11;
 /// A table-like item that the shop keeps back, whatever its record says.
 constexpr int withdrawnIndex = 9;
 
@@ -114,8 +116,16 @@ void DecorHUDLayer::makeColourMenuForIndex(int plistIndex, int layer) {
     beginRow(true);
     for (int colour = 0; colour < paletteSize; ++colour) {
         const Ref<HouseItem> item = HouseItem::withPlistIndex(plistIndex, layer, 0, colour);
-        addCell(item, offerHouseItem(*item, *core().player, ownedCount(*item)))
-            ->add(houseItemPicture(*item).at(2, 0));
+        const PriceTag tag = offerHouseItem(*item, *core().player, ownedCount(*item));
+        const bool owned = tag.kind == PriceTag::Kind::owned;
+        Node* cell = addCell(item, sprite(priceTagPicture(tag.kind)).anchor(0, 0));
+        cell->add(plainLabel(tag.caption, colourTextSize, owned ? Size{48, 30} : Size{51, 30},
+                             owned ? TextAlignment::centre : TextAlignment::left)
+                      .centredInBox()
+                      .colour(priceTagInk(tag))
+                      .anchor(0, 0)
+                      .at(11, -25));
+        cell->add(houseItemPicture(*item).at(2, 0));
     }
 }
 
@@ -132,10 +142,14 @@ void DecorHUDLayer::beginRow(bool showsColours) {
 }
 
 Node* DecorHUDLayer::addCell(HouseItem* item, const PriceTag& tag) {
+    return addCell(item, priceTag(tag, TextAlignment::left));
+}
+
+Node* DecorHUDLayer::addCell(HouseItem* item, Build<Sprite> tag) {
     const int left = margin + cellWidth * static_cast<int>(items_.size());
     items_.push_back(item);
     list().setScrollRange({left + cellWidth + margin, 0});
-    return list().add(group().at(left, 20).with(priceTag(tag, TextAlignment::left).at(0, -18)));
+    return list().add(group().at(left, 20).with(tag.at(0, -18)));
 }
 
 void DecorHUDLayer::listTapped(Point point) {

@@ -29,6 +29,7 @@ private:
     void makeColourMenuForIndex(int plistIndex, int layer);
     void beginRow(bool showsColours);
     Node* addCell(HouseItem* item, const PriceTag& tag);
+    Node* addCell(HouseItem* item, Build<Sprite> tag);
 
     void listTapped(Point point) override;
     void userTouchedItem(HouseItem* item);

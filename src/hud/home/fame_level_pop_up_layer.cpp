@@ -15,21 +15,6 @@ Build<Node> expansionUnlock(int size) {
                         label(Font::body, format("%d", size)).scale(0.8f).anchor(0.5f, 0).at(19, 4));
 }
 
-/// The catalogues draw goods at the sizes they have on the star or in the house, from a shoe to a wig.
-/// In this row each is brought down to the same room, standing in the middle of its slot; a small one, such
-/// as a shoe, is blown up only a little, as more would blur it.
-template <class Picture>
-Build<Picture> fittedToSlot(Build<Picture> picture) {
-    constexpr Size room{42, 42};
-    constexpr float slotWidth = 50;
-    constexpr float largestScale = 1.25f;
-    const Rect shown = shownArea(*picture);
-    if (shown.width <= 0 || shown.height <= 0)
-        return picture;
-    const float scale = std::min({room.width / shown.width, room.height / shown.height, largestScale});
-    return picture.scale(scale).at(slotWidth / 2 - scale * (shown.x + shown.width / 2), -scale * shown.y);
-}
-
 /// The catalogues count levels from 1. Of the expansions, only the house's next one is worth showing.
 ObjectArray<Node> picturesOfUnlocks(int levelNumber) {
     ObjectArray<Node> pictures;
@@ -41,13 +26,13 @@ ObjectArray<Node> picturesOfUnlocks(int levelNumber) {
     for (const auto& type : core().shopItemsByType) {
         for (const HouseItem* item : type) {
             if (item->level == levelNumber)
-                pictures.push_back(fittedToSlot(houseItemPicture(*item)));
+                pictures.push_back(houseItemPicture(*item));
         }
     }
     for (const auto& layer : core().wardrobeItems) {
         for (const ClothingItem* item : layer) {
             if (item->level == levelNumber)
-                pictures.push_back(fittedToSlot(clothingPicture(*item, false, {.waistOver = false})));
+                pictures.push_back(clothingPicture(*item, false, {.waistOver = false}));
         }
     }
     return pictures;

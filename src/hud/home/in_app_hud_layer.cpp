@@ -18,16 +18,8 @@ const char* currencyName(int packageType) {
     }
 }
 
-/// Plain arial, as on the store's own sheet; an ink outline gives it the weight of every other button's
-/// caption, which a thin white line on green lacked.
-Build<Node> buyCaption() {
-    constexpr Colour ink{43, 27, 61};
-    constexpr float outline = 1;
-    const EngineString caption = text("InAppPurchase_BuyForCurrency_New");
-    Build<Node> lines = group().at(95, 17);
-    for (const Point shift : {Point(-outline, 0), Point(outline, 0), Point(0, -outline), Point(0, outline)})
-        lines.with(plainLabel(caption, 21).colour(ink).at(shift));
-    return lines.with(plainLabel(caption, 21).colour(colours::white));
+Build<TrueTypeLabel> buyCaption() {
+    return plainLabel(text("InAppPurchase_BuyForCurrency_New"), 21).colour(colours::white).at(95, 17);
 }
 
 } // namespace

@@ -11,6 +11,7 @@ namespace {
 
 constexpr int microphoneBuyStage = 3;
 constexpr float refusalDelay = 0.1f;
+constexpr float menuCheckInterval = 1.0f;
 
 bool hasReached(int level) {
     return core().player->fameLevel + 1 >= level;
@@ -29,13 +30,13 @@ EngineString levelNeeded(const char* beforeKey, int level, const char* afterKey)
 bool MenuHUDLayer::init() {
     phoneItem_ =
         dockIcon("hud_icon_phone.png", "Menu_Dock_Phone", afterTutorial([this] { phoneButtonPressed(); }));
-    add(menuOf(dockIconCentred("hud_icon_shop.png", "Menu_Dock_Shop",
-                               onPress(&MenuHUDLayer::shopButtonPressed), -1),
-               dockIcon("hud_icon_wardrobe.png", "Menu_Dock_Wardrobe",
-                        afterTutorial([] { house().showWardrobeHUD(); })),
-               phoneItem_)
-            .row(8)
-            .at(97, 38));
+    houseIconMenu_ = add(menuOf(dockIconCentred("hud_icon_shop.png", "Menu_Dock_Shop",
+                                                onPress(&MenuHUDLayer::shopButtonPressed), -1),
+                                dockIcon("hud_icon_wardrobe.png", "Menu_Dock_Wardrobe",
+                                         afterTutorial([] { house().showWardrobeHUD(); })),
+                                phoneItem_)
+                             .row(8)
+                             .at(97, 38));
 
     // Capped to its room: a larger amount is set smaller rather than overflow.
     friendsBadgeLabel_ = label(Font::title, "0").scale(0.45f).fit(20).at(13, 9);
@@ -43,17 +44,29 @@ bool MenuHUDLayer::init() {
         sprite("objective_badge.png").anchor(1, 1).at(65, 65).visible(false).with(friendsBadgeLabel_);
     studioItem_ =
         dockIcon("hud_icon_studio.png", "Menu_Dock_Studio", afterTutorial([this] { studioButtonPressed(); }));
-    add(menuOf(dockIcon("hud_icon_friends.png", "Menu_Dock_Friends",
-                        afterTutorial([] { house().showFriendsHUD(false); }))
-                   .with(friendsBadge_),
-               dockIcon("hud_icon_poster.png", "Menu_Dock_Posters",
-                        afterTutorial([] { house().showPosterHUD(); })),
-               studioItem_)
-            .row(3)
-            .at(380, 38));
+    socialIconMenu_ = add(menuOf(dockIcon("hud_icon_friends.png", "Menu_Dock_Friends",
+                                          afterTutorial([] { house().showFriendsHUD(false); }))
+                                     .with(friendsBadge_),
+                                 dockIcon("hud_icon_poster.png", "Menu_Dock_Posters",
+                                          afterTutorial([] { house().showPosterHUD(); })),
+                                 studioItem_)
+                              .row(3)
+                              .at(380, 38));
 
+    schedule(&MenuHUDLayer::checkMenuActivation, menuCheckInterval);
     activate();
     return true;
+}
+
+void MenuHUDLayer::checkMenuActivation() {
+    if (!isActive())
+        return;
+    for (const Menu* menu : {houseIconMenu_.get(), socialIconMenu_.get()}) {
+        for (Node* item : menu->children()) {
+            if (auto* icon = dynamic_cast<MenuItem*>(item))
+                icon->setEnabled(true);
+        }
+    }
 }
 
 void MenuHUDLayer::testVaroVozovButtonOn() {

@@ -22,7 +22,11 @@ private:
     void phoneButtonPressed();
     void studioButtonPressed();
     void showCantMenuIconTutorial();
+    /// Every second, while the dock is active: every icon takes presses again.
+    void checkMenuActivation();
 
+    Ref<Menu> houseIconMenu_;
+    Ref<Menu> socialIconMenu_;
     Ref<MenuItem> phoneItem_;
     Ref<MenuItem> studioItem_;
     Ref<Sprite> friendsBadge_;

@@ -73,7 +73,8 @@ Node* WardrobeHUDLayer::addCell(Node* picture, ClothingItem* item) {
 
 void WardrobeHUDLayer::addClothingCell(ClothingItem* item) {
     const Player& star = *core().player;
-    const PriceTag tag = offerClothing(*item, star, isOwned(*item));
+    const bool owned = core().itemInClothesStorageIndex(item->plistIndex, item->layerId, item->colourIndex);
+    const PriceTag tag = offerClothing(*item, star, owned);
     const Dummy legs{.legsX = mode_ == WardrobeMenuMode::colours ? 34.f : 35.f};
     Node* cell = addCell(clothingPicture(*item, tag.isLocked(), legs), item);
     cell->add(sprite(priceTagPicture(tag.kind)).anchor(0, 0).at(16, -18));
@@ -83,18 +84,6 @@ void WardrobeHUDLayer::addClothingCell(ClothingItem* item) {
                   .at(16, -26));
     if (mode_ == WardrobeMenuMode::items && item->multiColour && !isAboveLevel(item->level, star.fameLevel))
         cell->add(sprite("shop_hue.png").anchor(0, 0).at(55, 54));
-}
-
-/// Of an item that comes in colours, the list of items shows the one the star has in any colour as owned, as
-/// it does the others: the colours' own list says which and prices the rest.
-bool WardrobeHUDLayer::isOwned(const ClothingItem& item) const {
-    if (mode_ != WardrobeMenuMode::items || !item.multiColour)
-        return core().itemInClothesStorageIndex(item.plistIndex, item.layerId, item.colourIndex);
-    for (int colour = noColour; colour < paletteSize; ++colour) {
-        if (core().itemInClothesStorageIndex(item.plistIndex, item.layerId, colour))
-            return true;
-    }
-    return false;
 }
 
 void WardrobeHUDLayer::listTapped(Point point) {

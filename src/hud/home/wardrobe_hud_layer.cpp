@@ -47,11 +47,10 @@ bool exceeds(int total, int purse) {
     return total > 0 && total > purse;
 }
 
-/// Red when short. Otherwise the font keeps its own white inside the outline: tinted black, the digits would
-/// be blots.
+/// Red when the star has less than the total; a total equal to what the star has is black.
 void showTotal(Label& label, int total, int purse) {
     label.setText(format("%d", total));
-    label.setColour(exceeds(total, purse) ? colours::red : colours::white);
+    label.setColour(total > purse ? colours::red : colours::black);
 }
 
 void askToConfirm(const char* messageKey, AlertId id) {

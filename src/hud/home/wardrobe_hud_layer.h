@@ -42,7 +42,6 @@ private:
     void beginGrid(WardrobeMenuMode mode, int cellCount);
     Node* addCell(Node* picture, ClothingItem* item = nullptr);
     void addClothingCell(ClothingItem* item);
-    bool isOwned(const ClothingItem& item) const;
     void listTapped(Point point) override;
     void userTouchedItem(ClothingItem* item);
 

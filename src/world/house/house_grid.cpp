@@ -180,7 +180,7 @@ HouseItem* HouseGrid::remove(const HouseItem& item) {
 }
 
 MoveResult HouseGrid::move(HouseItem* item, Tile to) {
-    if (!holds(item) || !isBlank(to, upper))
+    if (!holds(item) || !to.isOnGrid())
         return MoveResult::refused;
     const Spot from = spotOf(*item);
     const bool isUp = from.level == upper;
@@ -189,15 +189,22 @@ MoveResult HouseGrid::move(HouseItem* item, Tile to) {
         logLine("Lower item is blank");
         if (isUp && !item->isDownable)
             return MoveResult::refused;
+        // What stands on a table goes along with it, and would take the place of anything already up there.
+        const bool carries = !isUp && !isBlank(from.tile, upper);
+        if (carries && !isBlank(to, upper))
+            return MoveResult::refused;
         shift(item, {to, lower});
-        if (!isBlank(from.tile, upper))
+        if (carries)
             shift(at(from.tile, upper), {to, upper});
         return isUp ? MoveResult::movedDown : MoveResult::moved;
     }
-    logLine("Upper item blank");
-    if (at(to, lower)->isTableLike)
+    const bool upperIsBlank = isBlank(to, upper);
+    if (upperIsBlank)
+        logLine("Upper item blank");
+    const bool lowerIsTable = at(to, lower)->isTableLike;
+    if (lowerIsTable)
         logLine("Lower item is a table");
-    if (!isFreeTable(to) || !(isUp || item->isUppable))
+    if (!upperIsBlank || !lowerIsTable || !(isUp || item->isUppable))
         return MoveResult::refused;
     shift(item, {to, upper});
     return isUp ? MoveResult::moved : MoveResult::movedUp;
