@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <regex>
 
 namespace vantor::server::test {
 namespace {
@@ -221,6 +222,10 @@ TEST(Connections, WhatIsNotOneSoundRequestIsRefusedOrClosedAndNeverReadFurther) 
          Outcome::refused},
         {"a NUL in a header's name", post + "X-\0A: 1\r\nContent-Length: 2\r\n\r\n{}"s + smuggled,
          Outcome::refused},
+        {"a NUL in the path, escaped", "GET /android/api7/getPlayer.php%00.txt HTTP/1.1\r\n\r\n" + smuggled,
+         Outcome::refused},
+        {"a space in a header's name", post + "X Y: 1\r\nContent-Length: 2\r\n\r\n{}" + smuggled,
+         Outcome::refused},
         {"the version HTTP/9.9", "GET /android/api7/getPlayer.php HTTP/9.9\r\n\r\n" + smuggled,
          Outcome::refused},
         {"the method BREW", "BREW /android/api7/getPlayer.php HTTP/1.1\r\n\r\n" + smuggled, Outcome::refused},
@@ -259,6 +264,56 @@ TEST(Connections, WhatIsNotOneSoundRequestIsRefusedOrClosedAndNeverReadFurther) 
     }
     EXPECT_EQ(player.send("getPlayer"), std::string(notLoggedIn));
     EXPECT_LT(residentKiB() - residentBefore, mostGrowthKiB) << "as if a body of 10 MB were held";
+}
+
+TEST(Connections, ABodyThatAnotherReadingWouldTakeForARequestNeverRuns) {
+    const TemporaryFolder folder;
+    const std::unique_ptr<Service> service = startService(folder);
+    ASSERT_TRUE(service);
+    const int port = portOf(*service);
+    const std::string id = service->game().addStar({.password = "SECRET1234"});
+    const auto request = [](const std::string& script, const std::string& headers,
+                            const std::string& content) {
+        return "POST /android/api7/" + script + ".php HTTP/1.1\r\nHost: 127.0.0.1\r\n" + headers +
+               "Content-Length: " + std::to_string(content.size()) + "\r\n\r\n" + content;
+    };
+
+    // Logged in as the game logs in, for the cookie that the smuggled request carries.
+    Wire login("127.0.0.1", port);
+    ASSERT_TRUE(login.shakeHands());
+    login.send(request("login", "", loginBody(id)));
+    const std::string loggedIn = login.listen(1500ms, "}").bytes;
+    std::smatch cookie;
+    ASSERT_TRUE(
+        std::regex_search(loggedIn, cookie, std::regex("\r\nSet-Cookie: vantor_session=(\\w+)(.*)\r\n")))
+        << loggedIn;
+    EXPECT_EQ(cookie[2], "; Path=/; Secure; HttpOnly") << "it only ever travels over HTTPS";
+    const std::string session = cookie[1];
+    const auto friendCode = [&] {
+        return Node(service->game().handle("getPlayer.php", "", session).body)[0]["friend_code"].text();
+    };
+    const std::string codeBefore = friendCode();
+    const std::string smuggled = request("setFriendCode", "Cookie: vantor_session=" + session + "\r\n",
+                                         body({{"friend_code", "SMUGGLED"}}));
+
+    for (const std::string spaced : {"Content-Length : ", "Content-Length\t: ", "Content-Length  : "}) {
+        Wire wire("127.0.0.1", port);
+        ASSERT_TRUE(wire.shakeHands());
+        wire.send("POST /android/api7/getPlayer.php HTTP/1.1\r\nHost: 127.0.0.1\r\n" + spaced +
+                  std::to_string(smuggled.size()) + "\r\n\r\n" + smuggled);
+        const Wire::Heard heard = wire.listen(1500ms);
+        EXPECT_THAT(heard.bytes, testing::StartsWith("HTTP/1.1 400")) << spaced;
+        EXPECT_EQ(heard.bytes.find("SMUGGLED"), std::string::npos) << spaced;
+        EXPECT_TRUE(heard.closed) << spaced;
+    }
+    EXPECT_EQ(friendCode(), codeBefore);
+
+    // What would have run.
+    Wire wire("127.0.0.1", port);
+    ASSERT_TRUE(wire.shakeHands());
+    wire.send(smuggled);
+    EXPECT_THAT(wire.listen(1500ms, "SMUGGLED").bytes, testing::EndsWith("SMUGGLED"));
+    EXPECT_EQ(friendCode(), "SMUGGLED");
 }
 
 /// How many of the items that a star placed its house holds, whether the number comes quoted or not.

@@ -46,11 +46,19 @@ constexpr std::size_t passwordsWaitingPerAddress = 32;
 constexpr std::size_t newStarsPerMinute = 10;
 constexpr std::string_view newStarScript = "createUser.php";
 constexpr std::chrono::milliseconds refusalDelay{1000};
+/// In this version of the library, this level of its discipline refuses, with 400 and a close, a header
+/// whose name a space or a tab follows before the colon: at the default it kept `Content-Length : 5` as a
+/// header of another name, read no body, and ran the bytes meant as the body as a request of their own. Its
+/// header names no other effect of the level; the connection tests hold the cases that matter.
+constexpr int clientDiscipline = -1;
 /// Descriptors kept back for the database, the certificate and the library's own.
 constexpr rlim_t descriptorsKept = 128;
 
-/// One request, from its head to its reply.
+/// One request, from its first line to its reply.
 struct Exchange {
+    /// Whether the path names a NUL, at which the library would cut the script's name short.
+    bool pathHasNul = false;
+    bool begun = false;
     std::string address;
     std::string script;
     std::string session;
@@ -98,6 +106,11 @@ struct Framing {
 
     bool isSound() const { return !hasNul && lengths + encodings <= 1 && chunkedOnly; }
 };
+
+/// Before it is unescaped: "%00" is the only way to write a NUL that the library lets through.
+bool pathHasNul(std::string_view uri) {
+    return uri.substr(0, uri.find('?')).find("%00") != std::string_view::npos;
+}
 
 /// The script's file name, such as "login.php", or nothing for any other address.
 std::optional<std::string> scriptOf(std::string_view url) {
@@ -216,6 +229,11 @@ struct Front::Calls {
             static_cast<Front*>(front)->closed(address, socket->connect_fd);
     }
 
+    /// The request's first line has come, as it was sent.
+    static void* started(void*, const char* uri, MHD_Connection*) {
+        return new Exchange{.pathHasNul = pathHasNul(uri)};
+    }
+
     static void completed(void*, MHD_Connection*, void** exchange, MHD_RequestTerminationCode) {
         delete static_cast<Exchange*>(std::exchange(*exchange, nullptr));
     }
@@ -224,8 +242,8 @@ struct Front::Calls {
                              const char*, const char* upload, std::size_t* uploadSize, void** context) {
         Front& front = *static_cast<Front*>(to);
         auto* exchange = static_cast<Exchange*>(*context);
-        if (!exchange)
-            return begin(connection, url, method, context);
+        if (!exchange->begun)
+            return begin(connection, url, method, *exchange);
         if (*uploadSize > 0) {
             exchange->received += *uploadSize;
             if (exchange->received > mostRead)
@@ -239,9 +257,10 @@ struct Front::Calls {
             return say(connection, MHD_HTTP_OK, failureReply);
         if (exchange->reply) {
             const Reply& reply = *exchange->reply;
-            const std::string cookie = reply.session == exchange->session
-                                           ? ""
-                                           : std::string(cookiePrefix) + reply.session + "; Path=/; HttpOnly";
+            const std::string cookie =
+                reply.session == exchange->session
+                    ? ""
+                    : std::string(cookiePrefix) + reply.session + "; Path=/; Secure; HttpOnly";
             return say(connection, MHD_HTTP_OK, reply.body, false, cookie);
         }
         const std::lock_guard lock(front.mutex_);
@@ -263,12 +282,13 @@ struct Front::Calls {
     }
 
     /// The head has come: what it asks for, and whether its body is worth reading.
-    static MHD_Result begin(MHD_Connection* connection, const char* url, const char* method, void** context) {
+    static MHD_Result begin(MHD_Connection* connection, const char* url, const char* method,
+                            Exchange& exchange) {
         const std::string_view verb = method;
         const std::optional<std::string> script = scriptOf(url);
         if (verb != MHD_HTTP_METHOD_GET && verb != MHD_HTTP_METHOD_POST)
             return say(connection, MHD_HTTP_METHOD_NOT_ALLOWED, failureReply, true);
-        if (!script)
+        if (!script || exchange.pathHasNul)
             return say(connection, MHD_HTTP_NOT_FOUND, failureReply, true);
         Framing framing;
         MHD_get_connection_values_n(connection, MHD_HEADER_KIND, &Framing::note, &framing);
@@ -278,12 +298,10 @@ struct Front::Calls {
             return MHD_NO;
         const MHD_ConnectionInfo* client =
             MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
-        *context = new Exchange{.address = client ? addressOf(client->client_addr) : "",
-                                .script = *script,
-                                .session = sessionOf(connection),
-                                .body = {},
-                                .received = 0,
-                                .reply = std::nullopt};
+        exchange.begun = true;
+        exchange.address = client ? addressOf(client->client_addr) : "";
+        exchange.script = *script;
+        exchange.session = sessionOf(connection);
         return MHD_YES;
     }
 };
@@ -307,7 +325,8 @@ Front::Front(GameServer& game, const Endpoint& endpoint)
         MHD_OPTION_CONNECTION_TIMEOUT, silenceSeconds, MHD_OPTION_CONNECTION_MEMORY_LIMIT,
         memoryPerConnection, MHD_OPTION_PER_IP_CONNECTION_LIMIT,
         static_cast<unsigned int>(connectionsPerAddress), MHD_OPTION_CONNECTION_LIMIT,
-        static_cast<unsigned int>(capacity_ + descriptorsKept / 2), MHD_OPTION_NOTIFY_CONNECTION,
+        static_cast<unsigned int>(capacity_ + descriptorsKept / 2), MHD_OPTION_STRICT_FOR_CLIENT,
+        clientDiscipline, MHD_OPTION_URI_LOG_CALLBACK, &Calls::started, this, MHD_OPTION_NOTIFY_CONNECTION,
         &Calls::notify, this, MHD_OPTION_NOTIFY_COMPLETED, &Calls::completed, this, MHD_OPTION_END);
     if (!daemon_) {
         close(listener);
