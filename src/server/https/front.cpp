@@ -3,6 +3,8 @@
 #include <arpa/inet.h>
 #include <microhttpd.h>
 #include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -56,6 +58,7 @@ constexpr rlim_t descriptorsKept = 128;
 
 /// One request, from its first line to its reply.
 struct Exchange {
+    int socket = -1;
     /// Whether the path names a NUL, at which the library would cut the script's name short.
     bool pathHasNul = false;
     bool begun = false;
@@ -146,6 +149,20 @@ MHD_Result say(MHD_Connection* connection, unsigned int status, std::string_view
     return queued;
 }
 
+int socketOf(MHD_Connection* connection) {
+    const MHD_ConnectionInfo* socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+    return socket ? socket->connect_fd : -1;
+}
+
+/// The system's own count, which takes in the bytes of a handshake or of half a head.
+std::optional<OpenConnections::Clock::time_point> lastReceived(int socket) {
+    tcp_info info{};
+    socklen_t size = sizeof info;
+    if (getsockopt(socket, IPPROTO_TCP, TCP_INFO, &info, &size) != 0)
+        return std::nullopt;
+    return OpenConnections::Clock::now() - std::chrono::milliseconds(info.tcpi_last_data_recv);
+}
+
 std::string readFile(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
@@ -215,33 +232,45 @@ struct Front::Calls {
         return static_cast<Front*>(front)->admit(addressOf(address)) ? MHD_YES : MHD_NO;
     }
 
-    static void notify(void* front, MHD_Connection* connection, void**, MHD_ConnectionNotificationCode code) {
-        const MHD_ConnectionInfo* socket =
-            MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+    static void notify(void* to, MHD_Connection* connection, void**, MHD_ConnectionNotificationCode code) {
+        Front& front = *static_cast<Front*>(to);
+        const int socket = socketOf(connection);
         const MHD_ConnectionInfo* client =
             MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
-        if (!socket || !client)
+        if (socket < 0 || !client)
             return;
         const std::string address = addressOf(client->client_addr);
+        const std::lock_guard lock(front.mutex_);
         if (code == MHD_CONNECTION_NOTIFY_STARTED)
-            static_cast<Front*>(front)->opened(address, socket->connect_fd);
+            front.open_.opened(address, socket, OpenConnections::Clock::now());
         else
-            static_cast<Front*>(front)->closed(address, socket->connect_fd);
+            front.open_.closed(address, socket);
+    }
+
+    static void heard(Front& front, const Exchange& exchange, bool answering = false) {
+        const std::lock_guard lock(front.mutex_);
+        front.open_.heard(exchange.socket, OpenConnections::Clock::now(), answering);
     }
 
     /// The request's first line has come, as it was sent.
-    static void* started(void*, const char* uri, MHD_Connection*) {
-        return new Exchange{.pathHasNul = pathHasNul(uri)};
+    static void* started(void* front, const char* uri, MHD_Connection* connection) {
+        auto* exchange = new Exchange{.socket = socketOf(connection), .pathHasNul = pathHasNul(uri)};
+        heard(*static_cast<Front*>(front), *exchange);
+        return exchange;
     }
 
-    static void completed(void*, MHD_Connection*, void** exchange, MHD_RequestTerminationCode) {
-        delete static_cast<Exchange*>(std::exchange(*exchange, nullptr));
+    static void completed(void* front, MHD_Connection*, void** exchange, MHD_RequestTerminationCode) {
+        const std::unique_ptr<Exchange> ended(static_cast<Exchange*>(std::exchange(*exchange, nullptr)));
+        if (ended)
+            heard(*static_cast<Front*>(front), *ended);
     }
 
     static MHD_Result answer(void* to, MHD_Connection* connection, const char* url, const char* method,
                              const char*, const char* upload, std::size_t* uploadSize, void** context) {
         Front& front = *static_cast<Front*>(to);
         auto* exchange = static_cast<Exchange*>(*context);
+        if (*uploadSize > 0 || !exchange->begun)
+            heard(front, *exchange);
         if (!exchange->begun)
             return begin(connection, url, method, *exchange);
         if (*uploadSize > 0) {
@@ -266,6 +295,7 @@ struct Front::Calls {
         const std::lock_guard lock(front.mutex_);
         if (front.stopping_)
             return MHD_NO;
+        front.open_.heard(exchange->socket, OpenConnections::Clock::now(), true);
         FairPool& pool = GameServer::hashesPassword(exchange->script) ? *front.passwords_ : *front.scripts_;
         MHD_suspend_connection(connection);
         if (!pool.hasRoomFor(exchange->address) ||
@@ -307,7 +337,8 @@ struct Front::Calls {
 };
 
 Front::Front(GameServer& game, const Endpoint& endpoint)
-    : game_(game), certificate_(readFile(endpoint.certificateFile)), key_(readFile(endpoint.keyFile)) {
+    : game_(game), certificate_(readFile(endpoint.certificateFile)), key_(readFile(endpoint.keyFile)),
+      open_(lastReceived) {
     const rlim_t descriptors = raiseDescriptorLimit();
     capacity_ = descriptors > 2 * descriptorsKept ? descriptors - descriptorsKept : descriptors / 2;
     const int listener = listenOn(endpoint, port_);
@@ -349,23 +380,17 @@ Front::~Front() {
 
 bool Front::admit(const std::string& address) {
     const std::lock_guard lock(mutex_);
-    if (openCount_ < capacity_)
+    if (open_.size() < capacity_)
         return true;
-    const auto most = std::ranges::max_element(
-        open_, [](const auto& a, const auto& b) { return a.second.size() < b.second.size(); });
-    const auto own = open_.find(address);
-    if (most == open_.end() || (own != open_.end() && own->second.size() >= most->second.size())) {
+    const std::optional<OpenConnections::Closing> closing = open_.makeRoomFor(address);
+    if (!closing) {
         std::cerr << "game server: out of descriptors, turned away a connection from " << address << '\n';
         return false;
     }
     // The library notices and closes it on its own thread.
-    shutdown(most->second.front(), SHUT_RDWR);
-    std::cerr << "game server: out of descriptors, closed a connection from " << most->first
+    shutdown(closing->socket, SHUT_RDWR);
+    std::cerr << "game server: out of descriptors, closed a connection from " << closing->address
               << " to let one from " << address << " in\n";
-    most->second.pop_front();
-    --openCount_;
-    if (most->second.empty())
-        open_.erase(most);
     return true;
 }
 
@@ -382,25 +407,6 @@ bool Front::mayCreateStar(const std::string& address) {
         return !each.second.empty() && now - each.second.back() > std::chrono::minutes(1);
     });
     return true;
-}
-
-void Front::opened(const std::string& address, int socket) {
-    const std::lock_guard lock(mutex_);
-    open_[address].push_back(socket);
-    ++openCount_;
-}
-
-void Front::closed(const std::string& address, int socket) {
-    const std::lock_guard lock(mutex_);
-    const auto found = open_.find(address);
-    if (found == open_.end())
-        return;
-    if (const auto held = std::ranges::find(found->second, socket); held != found->second.end()) {
-        found->second.erase(held);
-        --openCount_;
-    }
-    if (found->second.empty())
-        open_.erase(found);
 }
 
 } // namespace vantor::server

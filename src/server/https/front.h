@@ -3,6 +3,7 @@
 
 #include "server/https/delayed.h"
 #include "server/https/fair_pool.h"
+#include "server/https/open_connections.h"
 #include "server/service.h"
 
 #include <chrono>
@@ -38,10 +39,8 @@ public:
 
 private:
     /// Whether a connection from the address may come in. When the process is out of descriptors, one of
-    /// the address that holds the most makes room, unless that is this one.
+    /// the address that holds the most makes room, unless that is this one: the one silent longest.
     bool admit(const std::string& address);
-    void opened(const std::string& address, int socket);
-    void closed(const std::string& address, int socket);
     /// Under the lock.
     bool mayCreateStar(const std::string& address);
 
@@ -52,9 +51,7 @@ private:
     std::size_t capacity_ = 0;
 
     std::mutex mutex_;
-    /// Each address's open connections, oldest first.
-    std::map<std::string, std::deque<int>> open_;
-    std::size_t openCount_ = 0;
+    OpenConnections open_;
     /// When each address last asked for new stars, within the last minute.
     std::map<std::string, std::deque<std::chrono::steady_clock::time_point>> newStars_;
     bool stopping_ = false;
