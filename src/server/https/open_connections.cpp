@@ -15,31 +15,31 @@ constexpr std::chrono::milliseconds sameMoment{5};
 
 OpenConnections::OpenConnections(LastReceived lastReceived) : lastReceived_(std::move(lastReceived)) {}
 
-OpenConnections::Rank OpenConnections::rankOf(int socket, const Held& held) const {
-    const auto sockets = byAddress_.find(held.address);
-    const auto count = static_cast<std::int64_t>(sockets == byAddress_.end() ? 0 : sockets->second.size());
-    return {.fewerHeld = -count, .answering = held.answering, .heard = held.heard, .socket = socket};
+void OpenConnections::unrank(ByAddress::const_iterator address) {
+    if (address != byAddress_.end())
+        addresses_.erase({.fewerHeld = -static_cast<std::int64_t>(address->second.size()),
+                          .first = *address->second.begin(),
+                          .address = &address->first});
 }
 
-void OpenConnections::unrank(const std::string& address) {
-    if (const auto sockets = byAddress_.find(address); sockets != byAddress_.end())
-        for (const int socket : sockets->second)
-            ranks_.erase(rankOf(socket, held_.at(socket)));
-}
-
-void OpenConnections::rank(const std::string& address) {
-    if (const auto sockets = byAddress_.find(address); sockets != byAddress_.end())
-        for (const int socket : sockets->second)
-            ranks_.insert(rankOf(socket, held_.at(socket)));
+void OpenConnections::rank(ByAddress::const_iterator address) {
+    if (address != byAddress_.end() && !address->second.empty())
+        addresses_.insert({.fewerHeld = -static_cast<std::int64_t>(address->second.size()),
+                           .first = *address->second.begin(),
+                           .address = &address->first});
 }
 
 void OpenConnections::opened(const std::string& address, int socket, Clock::time_point now) {
     // A socket's number comes back once it is closed.
     forget(socket);
-    unrank(address);
-    held_[socket] = {.address = address, .heard = now, .answering = false};
-    byAddress_[address].push_back(socket);
-    rank(address);
+    const Rank rank{.answering = false, .heard = now, .socket = socket};
+    auto sockets = byAddress_.find(address);
+    unrank(sockets);
+    if (sockets == byAddress_.end())
+        sockets = byAddress_.emplace(address, std::set<Rank>()).first;
+    sockets->second.insert(rank);
+    held_[socket] = {.address = address, .rank = rank};
+    this->rank(sockets);
 }
 
 void OpenConnections::closed(const std::string& address, int socket) {
@@ -51,44 +51,47 @@ void OpenConnections::forget(int socket) {
     const auto held = held_.find(socket);
     if (held == held_.end())
         return;
-    const std::string address = held->second.address;
-    unrank(address);
+    const auto sockets = byAddress_.find(held->second.address);
+    unrank(sockets);
+    sockets->second.erase(held->second.rank);
     held_.erase(held);
-    std::vector<int>& sockets = byAddress_.at(address);
-    std::erase(sockets, socket);
-    if (sockets.empty())
-        byAddress_.erase(address);
+    if (sockets->second.empty())
+        byAddress_.erase(sockets);
     else
-        rank(address);
+        rank(sockets);
 }
 
 void OpenConnections::heard(int socket, Clock::time_point now, bool answering) {
     const auto held = held_.find(socket);
     if (held == held_.end())
         return;
-    ranks_.erase(rankOf(socket, held->second));
-    held->second.heard = std::max(held->second.heard, now);
-    held->second.answering = answering;
-    ranks_.insert(rankOf(socket, held->second));
+    Rank& rank = held->second.rank;
+    const auto sockets = byAddress_.find(held->second.address);
+    unrank(sockets);
+    sockets->second.erase(rank);
+    rank.heard = std::max(rank.heard, now);
+    rank.answering = answering;
+    sockets->second.insert(rank);
+    this->rank(sockets);
 }
 
 std::optional<OpenConnections::Closing> OpenConnections::makeRoomFor(const std::string& address) {
     const auto own = byAddress_.find(address);
     const auto ownCount = static_cast<std::int64_t>(own == byAddress_.end() ? 0 : own->second.size());
-    for (int look = 0; !ranks_.empty(); ++look) {
-        const Rank first = *ranks_.begin();
+    for (int look = 0; !addresses_.empty(); ++look) {
+        const AddressRank first = *addresses_.begin();
         if (-first.fewerHeld <= ownCount)
             return std::nullopt;
-        // A connection being answered waits for the server, not for its client: only the silent are asked
-        // after.
-        if (look < mostLooks && !first.answering)
-            if (const std::optional<Clock::time_point> received = lastReceived_(first.socket);
-                received && *received > first.heard + sameMoment) {
-                heard(first.socket, *received);
+        const int socket = first.first.socket;
+        // A connection being answered waits for the server, not for its client: only the silent are asked.
+        if (look < mostLooks && !first.first.answering)
+            if (const std::optional<Clock::time_point> received = lastReceived_(socket);
+                received && *received > first.first.heard + sameMoment) {
+                heard(socket, *received);
                 continue;
             }
-        Closing closing{.address = held_.at(first.socket).address, .socket = first.socket};
-        forget(first.socket);
+        Closing closing{.address = *first.address, .socket = socket};
+        forget(socket);
         return closing;
     }
     return std::nullopt;

@@ -10,8 +10,8 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <unordered_map>
-#include <vector>
 
 namespace vantor::server {
 
@@ -40,31 +40,41 @@ public:
     std::optional<Closing> makeRoomFor(const std::string& address);
 
 private:
-    struct Held {
-        std::string address;
-        Clock::time_point heard;
-        bool answering = false;
-    };
     /// The first goes first.
     struct Rank {
-        std::int64_t fewerHeld;
-        bool answering;
+        bool answering = false;
         Clock::time_point heard;
-        int socket;
+        int socket = -1;
 
         auto operator<=>(const Rank&) const = default;
     };
+    struct Held {
+        std::string address;
+        Rank rank;
+    };
+    /// An address, by how many it holds and by the first of them to go, whose socket is its own.
+    struct AddressRank {
+        std::int64_t fewerHeld;
+        Rank first;
+        const std::string* address;
 
-    Rank rankOf(int socket, const Held& held) const;
-    /// Every connection of an address changes its rank when the address opens or closes one.
-    void unrank(const std::string& address);
-    void rank(const std::string& address);
+        auto operator<=>(const AddressRank& other) const {
+            return std::tie(fewerHeld, first) <=> std::tie(other.fewerHeld, other.first);
+        }
+        bool operator==(const AddressRank& other) const { return (*this <=> other) == 0; }
+    };
+
+    using ByAddress = std::map<std::string, std::set<Rank>, std::less<>>;
+
+    /// Takes the address out of the order while its connections change, and puts it back.
+    void unrank(ByAddress::const_iterator address);
+    void rank(ByAddress::const_iterator address);
     void forget(int socket);
 
     LastReceived lastReceived_;
     std::unordered_map<int, Held> held_;
-    std::map<std::string, std::vector<int>, std::less<>> byAddress_;
-    std::set<Rank> ranks_;
+    ByAddress byAddress_;
+    std::set<AddressRank> addresses_;
 };
 
 } // namespace vantor::server
