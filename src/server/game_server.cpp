@@ -105,7 +105,7 @@ Reply GameServer::handle(std::string_view name, std::string_view body, std::stri
     if (script->prepare && !State::guarded(script->name, prepare))
         return {std::string(failureReply), std::string(session)};
 
-    Reply reply;
+    Reply reply{.body = {}, .session = {}, .wrongPassword = passwords.wrongPassword};
     const auto run = [&](World& world) {
         const std::optional<StarId> star = starOfSession(world, session);
         Request request{world,    body, star.value_or(0), std::string(session), state_->settings.passwordCost,
@@ -115,7 +115,7 @@ Reply GameServer::handle(std::string_view name, std::string_view body, std::stri
     };
     if (state_->attempt(script->name, run))
         return reply;
-    return {std::string(failureReply), std::string(session)};
+    return {std::string(failureReply), std::string(session), passwords.wrongPassword};
 }
 
 std::vector<std::string_view> GameServer::scriptNames() {

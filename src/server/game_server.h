@@ -34,6 +34,8 @@ struct Reply {
     std::string body;
     /// The session to send from now on: a new one after a good login, else the one that came in.
     std::string session;
+    /// A login whose password did not match the star's, after the tens of milliseconds that checking took.
+    bool wrongPassword = false;
 };
 
 enum class BackstageGame { paperToss, paparazzi, crowdPleaser, ampFixer };

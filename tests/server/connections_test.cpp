@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 #include <regex>
 
 namespace vantor::server::test {
@@ -482,6 +483,98 @@ TEST(Connections, NewStarsWithoutPauseKeepNobodyElseWaiting) {
         EXPECT_EQ(unanswered, 0) << each.name;
         EXPECT_GT(created, 0) << each.name;
     }
+}
+
+TEST(Connections, CrowdsThatHashFromManyAddressesKeepEveryLoginQuick) {
+    const TemporaryFolder folder;
+    std::string error;
+    // The real cost of a password, which is what the crowds spend.
+    const std::unique_ptr<Service> service = Service::start({folder.path}, {}, error);
+    ASSERT_TRUE(service) << error;
+    const int port = portOf(*service);
+    const std::filesystem::path& certificate = service->certificateFile();
+    const std::string guessedAt = service->game().addStar({.password = "SECRET1234"});
+    const std::string playerId = service->game().addStar({.password = "SECRET1234"});
+    // Both have played from where they are before.
+    LoopbackClient owner("127.0.0.2", port, certificate);
+    LoopbackClient player("127.0.0.1", port, certificate);
+    ASSERT_THAT(owner.send("login", loginBody(guessedAt)), testing::Optional(HasSubstr(R"("login":1)")));
+    ASSERT_THAT(player.send("login", loginBody(playerId)), testing::Optional(HasSubstr(R"("login":1)")));
+
+    const struct {
+        const char* name;
+        int addresses;
+        std::string script;
+        std::string body;
+        /// What a reply that took a hash holds.
+        std::string hashed;
+        /// At most, within a minute.
+        std::function<int(double seconds)> mostHashed;
+    } cases[] = {
+        {"wrong passwords at one star", 120, "login", loginBody(guessedAt, "WRONG12345"), R"("login":0)",
+         [](double seconds) {
+             // Each address's first guess, then the few that suspects have in all.
+             return 120 + static_cast<int>(PasswordGate::suspectHashesAtOnce +
+                                           PasswordGate::suspectHashesPerSecond * seconds);
+         }},
+        {"new stars", 150, "createUser",
+         body({{"starname", "Ada"}, {"password", "SECRET1234"}, {"ismale", "0"}}), "user_id",
+         [](double) { return static_cast<int>(PasswordGate::newStarsPerMinute); }},
+    };
+    for (const auto& each : cases) {
+        std::atomic<bool> stop = false;
+        std::atomic<int> hashed = 0;
+        std::atomic<int> refused = 0;
+        std::atomic<int> unanswered = 0;
+        std::atomic<int> underWay = 0;
+        std::vector<std::jthread> crowd;
+        const Clock::time_point started = Clock::now();
+        for (int address = 0; address < each.addresses; ++address)
+            crowd.emplace_back([&, source = "127.0." + std::to_string(20 + address / 250) + "." +
+                                            std::to_string(1 + address % 250)] {
+                LoopbackClient client(source, port, certificate);
+                for (bool first = true; !stop; first = false) {
+                    const std::optional<std::string> reply = client.send(each.script, each.body);
+                    unanswered += reply ? 0 : 1;
+                    hashed += reply && reply->find(each.hashed) != std::string::npos ? 1 : 0;
+                    refused += reply == failureReply ? 1 : 0;
+                    underWay += first ? 1 : 0;
+                }
+            });
+        // Past the crowd's handshakes, which share the processors with this test's own players: what is timed
+        // is the server's turns. The players keep their connections meanwhile.
+        while (underWay < each.addresses && millisecondsSince(started) < 20'000) {
+            player.send("getPlayer");
+            owner.send("getPlayer");
+            std::this_thread::sleep_for(200ms);
+        }
+
+        const auto timed = [&](LoopbackClient& client, const std::string& script,
+                               const std::string& content) {
+            const Clock::time_point start = Clock::now();
+            const std::string reply = client.send(script, content).value_or("no reply");
+            EXPECT_LT(millisecondsSince(start), 500) << each.name << ": " << script;
+            return reply;
+        };
+        for (int round = 0; round < 20; ++round) {
+            EXPECT_THAT(timed(player, "login", loginBody(playerId)), HasSubstr(R"("login":1)")) << each.name;
+            EXPECT_THAT(timed(player, "getPlayer", ""), HasSubstr(playerId)) << each.name;
+            if (round % 5 == 0) {
+                EXPECT_THAT(timed(owner, "login", loginBody(guessedAt)), HasSubstr(R"("login":1)"))
+                    << each.name;
+            }
+            std::this_thread::sleep_for(200ms);
+        }
+        stop = true;
+        crowd.clear();
+        EXPECT_EQ(unanswered, 0) << each.name;
+        EXPECT_GT(hashed, 0) << each.name;
+        EXPECT_LE(hashed, each.mostHashed(std::chrono::duration<double>(Clock::now() - started).count()))
+            << each.name;
+        EXPECT_GT(refused, 0) << each.name;
+    }
+    EXPECT_EQ(player.connectionsMade(), 1);
+    EXPECT_EQ(owner.connectionsMade(), 1);
 }
 
 } // namespace

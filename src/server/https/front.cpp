@@ -1,5 +1,7 @@
 #include "server/https/front.h"
 
+#include "server/support/body.h"
+
 #include <arpa/inet.h>
 #include <microhttpd.h>
 #include <netdb.h>
@@ -43,10 +45,8 @@ constexpr std::size_t scriptsWaitingPerAddress = Front::connectionsPerAddress;
 /// Logins from one address beyond these are told `Failure`, which the game tries again later, rather than
 /// waiting for seconds behind their own. A household behind one router may start together.
 constexpr std::size_t passwordsWaitingPerAddress = 32;
-/// Asked for from one address in a minute: more than a household makes, and few enough that a crowd of new
-/// stars spends little of the password workers' time.
-constexpr std::size_t newStarsPerMinute = 10;
 constexpr std::string_view newStarScript = "createUser.php";
+constexpr std::string_view loginScript = "login.php";
 constexpr std::chrono::milliseconds refusalDelay{1000};
 /// In this version of the library, this level of its discipline refuses, with 400 and a close, a header
 /// whose name a space or a tab follows before the colon: at the default it kept `Content-Length : 5` as a
@@ -65,6 +65,8 @@ struct Exchange {
     std::string address;
     std::string script;
     std::string session;
+    /// The star that a login names.
+    std::int64_t star = 0;
     std::string body;
     std::size_t received = 0;
     std::optional<Reply> reply;
@@ -124,6 +126,15 @@ std::optional<std::string> scriptOf(std::string_view url) {
     if (!std::regex_match(script, name))
         return std::nullopt;
     return script;
+}
+
+/// The star that a login's body names, or 0.
+std::int64_t starNamedIn(std::string_view body) {
+    try {
+        return Fields::parse(body).starId("user_id");
+    } catch (const std::exception&) {
+        return 0;
+    }
 }
 
 /// The library has refused a length that is not a number by now.
@@ -247,6 +258,18 @@ struct Front::Calls {
             front.open_.closed(address, socket);
     }
 
+    /// Which line the next login from the address for the star waits in.
+    static void noteLogin(Front& front, const Exchange& exchange) {
+        if (exchange.script != loginScript || !exchange.reply)
+            return;
+        const std::lock_guard lock(front.mutex_);
+        const auto now = PasswordGate::Clock::now();
+        if (exchange.reply->session != exchange.session)
+            front.passwordGate_.loggedIn(exchange.address, exchange.star, now);
+        else if (exchange.reply->wrongPassword)
+            front.passwordGate_.guessedWrong(exchange.address, exchange.star, now);
+    }
+
     static void heard(Front& front, const Exchange& exchange, bool answering = false) {
         const std::lock_guard lock(front.mutex_);
         front.open_.heard(exchange.socket, OpenConnections::Clock::now(), answering);
@@ -296,18 +319,27 @@ struct Front::Calls {
         if (front.stopping_)
             return MHD_NO;
         front.open_.heard(exchange->socket, OpenConnections::Clock::now(), true);
-        FairPool& pool = GameServer::hashesPassword(exchange->script) ? *front.passwords_ : *front.scripts_;
+        const bool hashes = GameServer::hashesPassword(exchange->script);
+        FairPool& pool = hashes ? *front.passwords_ : *front.scripts_;
         MHD_suspend_connection(connection);
-        if (!pool.hasRoomFor(exchange->address) ||
-            (exchange->script == newStarScript && !front.mayCreateStar(exchange->address))) {
+        std::optional<std::size_t> line;
+        if (pool.hasRoomFor(exchange->address)) {
+            exchange->star = exchange->script == loginScript ? starNamedIn(exchange->body) : 0;
+            line = hashes ? front.lineFor(exchange->script, exchange->address, exchange->star) : 0;
+        }
+        if (!line) {
             exchange->reply = Reply{.body = std::string(failureReply), .session = exchange->session};
             front.refusals_->add([connection] { MHD_resume_connection(connection); });
             return MHD_YES;
         }
-        pool.add(exchange->address, [&front, connection, exchange] {
-            exchange->reply = front.game_.handle(exchange->script, exchange->body, exchange->session);
-            MHD_resume_connection(connection);
-        });
+        pool.add(
+            exchange->address,
+            [&front, connection, exchange] {
+                exchange->reply = front.game_.handle(exchange->script, exchange->body, exchange->session);
+                noteLogin(front, *exchange);
+                MHD_resume_connection(connection);
+            },
+            *line);
         return MHD_YES;
     }
 
@@ -346,7 +378,7 @@ Front::Front(GameServer& game, const Endpoint& endpoint)
         throw std::runtime_error("cannot listen on " + endpoint.address + ", port " +
                                  std::to_string(endpoint.port));
     scripts_ = std::make_unique<FairPool>(scriptWorkers, scriptsWaitingPerAddress);
-    passwords_ = std::make_unique<FairPool>(passwordWorkers, passwordsWaitingPerAddress);
+    passwords_ = std::make_unique<FairPool>(passwordWorkers, passwordsWaitingPerAddress, PasswordGate::lines);
     refusals_ = std::make_unique<Delayed>(refusalDelay);
     daemon_ = MHD_start_daemon(
         MHD_USE_TLS | MHD_USE_EPOLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME, 0, &Calls::admit, this,
@@ -394,19 +426,13 @@ bool Front::admit(const std::string& address) {
     return true;
 }
 
-bool Front::mayCreateStar(const std::string& address) {
-    const auto now = std::chrono::steady_clock::now();
-    std::deque<std::chrono::steady_clock::time_point>& asked = newStars_[address];
-    while (!asked.empty() && now - asked.front() > std::chrono::minutes(1))
-        asked.pop_front();
-    if (asked.size() >= newStarsPerMinute)
-        return false;
-    asked.push_back(now);
-    // An address that has not asked for a minute is forgotten, so that the map stays small.
-    std::erase_if(newStars_, [&](const auto& each) {
-        return !each.second.empty() && now - each.second.back() > std::chrono::minutes(1);
-    });
-    return true;
+std::optional<std::size_t> Front::lineFor(const std::string& script, const std::string& address,
+                                          std::int64_t star) {
+    const auto now = PasswordGate::Clock::now();
+    const std::optional<PasswordGate::Line> line = script == newStarScript
+                                                       ? passwordGate_.newStar(address, now)
+                                                       : passwordGate_.login(address, star, now);
+    return line ? std::optional(static_cast<std::size_t>(*line)) : std::nullopt;
 }
 
 } // namespace vantor::server

@@ -4,13 +4,12 @@
 #include "server/https/delayed.h"
 #include "server/https/fair_pool.h"
 #include "server/https/open_connections.h"
+#include "server/https/password_gate.h"
 #include "server/service.h"
 
-#include <chrono>
-#include <deque>
-#include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 struct MHD_Daemon;
 struct MHD_Connection;
@@ -41,8 +40,9 @@ private:
     /// Whether a connection from the address may come in. When the process is out of descriptors, one of
     /// the address that holds the most makes room, unless that is this one: the one silent longest.
     bool admit(const std::string& address);
-    /// Under the lock.
-    bool mayCreateStar(const std::string& address);
+    /// Under the lock: the line of the password workers that the request waits in, or nothing.
+    std::optional<std::size_t> lineFor(const std::string& script, const std::string& address,
+                                       std::int64_t star);
 
     GameServer& game_;
     std::string certificate_;
@@ -52,12 +52,11 @@ private:
 
     std::mutex mutex_;
     OpenConnections open_;
-    /// When each address last asked for new stars, within the last minute.
-    std::map<std::string, std::deque<std::chrono::steady_clock::time_point>> newStars_;
+    PasswordGate passwordGate_;
     bool stopping_ = false;
 
     /// Hashing a password takes tens of milliseconds: it has workers of its own, so that a crowd of new
-    /// stars waits for them and not for the others.
+    /// stars or of guesses waits for them and not for the others, and behind the players.
     std::unique_ptr<FairPool> scripts_;
     std::unique_ptr<FairPool> passwords_;
     /// A refusal to a crowd goes out a second late, so that a client that asks again at once cannot keep
