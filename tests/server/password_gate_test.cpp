@@ -15,14 +15,16 @@ constexpr std::int64_t other = 1002;
 TEST(PasswordGate, AnAddressThatGuessesWrongWaitsBehindThePlayersAndThenIsRefusedWithoutAHash) {
     PasswordGate gate;
     auto now = PasswordGate::Clock::now();
+    using enum PasswordGate::Outcome;
     EXPECT_EQ(gate.login("10.0.0.1", owned, now), Line::ordinary);
-    gate.loggedIn("10.0.0.1", owned, now);
+    EXPECT_EQ(gate.login("10.0.0.9", owned, now), Line::suspect) << "while the first waits";
+    gate.answered("10.0.0.1", owned, Line::ordinary, loggedIn, now);
     EXPECT_EQ(gate.login("10.0.0.1", owned, now), Line::known);
 
     const auto guess = [&] {
         const std::optional<Line> line = gate.login("10.6.6.6", owned, now);
         if (line)
-            gate.guessedWrong("10.6.6.6", owned, now);
+            gate.answered("10.6.6.6", owned, *line, wrongPassword, now);
         now += 1s;
         return line;
     };
@@ -58,7 +60,7 @@ TEST(PasswordGate, AnAddressThatGuessesWrongWaitsBehindThePlayersAndThenIsRefuse
 TEST(PasswordGate, SuspectsFromEveryAddressTogetherHaveOnlyAFewHashesASecond) {
     PasswordGate gate;
     auto now = PasswordGate::Clock::now();
-    gate.guessedWrong("10.6.6.6", owned, now);
+    gate.answered("10.6.6.6", owned, Line::ordinary, PasswordGate::Outcome::wrongPassword, now);
     const auto suspects = [&](int addresses) {
         int hashed = 0;
         for (int address = 0; address < addresses; ++address)

@@ -65,8 +65,9 @@ struct Exchange {
     std::string address;
     std::string script;
     std::string session;
-    /// The star that a login names.
+    /// The star that a login names, and the line of the password workers that it waited in.
     std::int64_t star = 0;
+    std::size_t line = 0;
     std::string body;
     std::size_t received = 0;
     std::optional<Reply> reply;
@@ -262,12 +263,14 @@ struct Front::Calls {
     static void noteLogin(Front& front, const Exchange& exchange) {
         if (exchange.script != loginScript || !exchange.reply)
             return;
+        using enum PasswordGate::Outcome;
+        const PasswordGate::Outcome outcome = exchange.reply->session != exchange.session ? loggedIn
+                                              : exchange.reply->wrongPassword             ? wrongPassword
+                                                                                          : neither;
         const std::lock_guard lock(front.mutex_);
-        const auto now = PasswordGate::Clock::now();
-        if (exchange.reply->session != exchange.session)
-            front.passwordGate_.loggedIn(exchange.address, exchange.star, now);
-        else if (exchange.reply->wrongPassword)
-            front.passwordGate_.guessedWrong(exchange.address, exchange.star, now);
+        front.passwordGate_.answered(exchange.address, exchange.star,
+                                     static_cast<PasswordGate::Line>(exchange.line), outcome,
+                                     PasswordGate::Clock::now());
     }
 
     static void heard(Front& front, const Exchange& exchange, bool answering = false) {
@@ -332,6 +335,7 @@ struct Front::Calls {
             front.refusals_->add([connection] { MHD_resume_connection(connection); });
             return MHD_YES;
         }
+        exchange->line = *line;
         pool.add(
             exchange->address,
             [&front, connection, exchange] {

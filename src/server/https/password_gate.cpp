@@ -31,8 +31,11 @@ std::optional<PasswordGate::Line> PasswordGate::login(const std::string& address
         return std::nullopt;
     if (isRecent(known_, pair, knownFor, now))
         return Line::known;
-    if (!isRecent(lastWrongFrom_, address, pause, now) && !isRecent(lastWrongFor_, star, pause, now))
+    if (!isRecent(lastWrongFrom_, address, pause, now) && !isRecent(lastWrongFor_, star, pause, now) &&
+        !ordinaryWaitingFor_.contains(star)) {
+        ++ordinaryWaitingFor_[star];
         return Line::ordinary;
+    }
     const double seconds = std::chrono::duration<double>(now - suspectHashesCounted_).count();
     suspectHashes_ = std::min(suspectHashesAtOnce, suspectHashes_ + seconds * suspectHashesPerSecond);
     suspectHashesCounted_ = now;
@@ -53,11 +56,15 @@ std::optional<PasswordGate::Line> PasswordGate::newStar(const std::string& addre
     return Line::ordinary;
 }
 
-void PasswordGate::loggedIn(const std::string& address, std::int64_t star, Clock::time_point now) {
-    known_[{address, star}] = now;
-}
-
-void PasswordGate::guessedWrong(const std::string& address, std::int64_t star, Clock::time_point now) {
+void PasswordGate::answered(const std::string& address, std::int64_t star, Line line, Outcome outcome,
+                            Clock::time_point now) {
+    if (const auto waiting = ordinaryWaitingFor_.find(star);
+        line == Line::ordinary && waiting != ordinaryWaitingFor_.end() && --waiting->second == 0)
+        ordinaryWaitingFor_.erase(waiting);
+    if (outcome == Outcome::loggedIn)
+        known_[{address, star}] = now;
+    if (outcome != Outcome::wrongPassword)
+        return;
     Times& times = wrong_[{address, star}];
     times.push_back(now);
     if (times.size() > wrongBeforePause)

@@ -38,13 +38,17 @@ public:
     /// meets, and costs the password workers at most a few seconds a minute.
     static constexpr std::size_t newStarsPerMinute = 120;
 
-    /// The line of a login from the address, or nothing: then it is answered `Failure` without a hash.
+    enum class Outcome { loggedIn, wrongPassword, neither };
+
+    /// The line of a login from the address, or nothing: then it is answered `Failure` without a hash. While
+    /// one login for a star from where it has not logged in before waits in the ordinary line, the next such
+    /// is a suspect: a crowd that starts together is not told apart by its results yet.
     std::optional<Line> login(const std::string& address, std::int64_t star, Clock::time_point now);
-    /// The same for a new star, which is counted.
+    /// What a login that was given a line came to.
+    void answered(const std::string& address, std::int64_t star, Line line, Outcome outcome,
+                  Clock::time_point now);
+    /// The line of a new star, which is counted, or nothing.
     std::optional<Line> newStar(const std::string& address, Clock::time_point now);
-    /// What a login came to.
-    void loggedIn(const std::string& address, std::int64_t star, Clock::time_point now);
-    void guessedWrong(const std::string& address, std::int64_t star, Clock::time_point now);
 
 private:
     using Pair = std::pair<std::string, std::int64_t>;
@@ -57,6 +61,7 @@ private:
     std::map<std::string, Clock::time_point> lastWrongFrom_;
     std::map<std::int64_t, Clock::time_point> lastWrongFor_;
     std::map<Pair, Clock::time_point> known_;
+    std::map<std::int64_t, int> ordinaryWaitingFor_;
     double suspectHashes_ = suspectHashesAtOnce;
     Clock::time_point suspectHashesCounted_;
     std::map<std::string, Times> newStarsFrom_;
