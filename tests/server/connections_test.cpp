@@ -29,10 +29,10 @@ int portOf(const Service& service) {
     return std::stoi(service.baseAddress().substr(service.baseAddress().rfind(':') + 1));
 }
 
-std::unique_ptr<Service> startService(const TemporaryFolder& folder) {
+std::unique_ptr<Service> startService(const TemporaryFolder& folder,
+                                      PasswordCost passwordCost = PasswordCost::cheapForTests) {
     std::string error;
-    auto service =
-        Service::start({.dataFolder = folder.path, .passwordCost = PasswordCost::cheapForTests}, {}, error);
+    auto service = Service::start({.dataFolder = folder.path, .passwordCost = passwordCost}, {}, error);
     EXPECT_TRUE(service) << error;
     return service;
 }
@@ -108,6 +108,15 @@ private:
     SSL_CTX* context_ = nullptr;
     SSL* ssl_ = nullptr;
 };
+
+/// The reply, or "no reply"; one that takes half a second or more fails the test.
+std::string timedReply(LoopbackClient& client, const std::string& script, const std::string& content,
+                       std::string_view beside) {
+    const Clock::time_point start = Clock::now();
+    const std::string reply = client.send(script, content).value_or("no reply");
+    EXPECT_LT(millisecondsSince(start), 500) << beside << ": " << script;
+    return reply;
+}
 
 constexpr std::string_view getPlayer = "GET /android/api7/getPlayer.php HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
 constexpr std::string_view notLoggedIn = "not logged in";
@@ -425,10 +434,9 @@ TEST(Connections, StrangersWhoHoldConnectionsKeepANewStarWaitingNoLongerThanHalf
 
 TEST(Connections, NewStarsWithoutPauseKeepNobodyElseWaiting) {
     const TemporaryFolder folder;
-    std::string error;
     // The real cost of a password, which is what a crowd of new stars spends.
-    const std::unique_ptr<Service> service = Service::start({folder.path}, {}, error);
-    ASSERT_TRUE(service) << error;
+    const std::unique_ptr<Service> service = startService(folder, PasswordCost::normal);
+    ASSERT_TRUE(service);
     const int port = portOf(*service);
     const std::filesystem::path& certificate = service->certificateFile();
     LoopbackClient player("127.0.0.1", port, certificate);
@@ -462,10 +470,7 @@ TEST(Connections, NewStarsWithoutPauseKeepNobodyElseWaiting) {
 
         const auto timed = [&](LoopbackClient& client, const std::string& script,
                                const std::string& content) {
-            const Clock::time_point start = Clock::now();
-            const std::string reply = client.send(script, content).value_or("no reply");
-            EXPECT_LT(millisecondsSince(start), 500) << each.name << ": " << script;
-            return reply;
+            return timedReply(client, script, content, each.name);
         };
         for (int round = 0; round < 3; ++round) {
             LoopbackClient newcomer("127.0.0.9", port, certificate);
@@ -487,10 +492,9 @@ TEST(Connections, NewStarsWithoutPauseKeepNobodyElseWaiting) {
 
 TEST(Connections, CrowdsThatHashFromManyAddressesKeepEveryLoginQuick) {
     const TemporaryFolder folder;
-    std::string error;
     // The real cost of a password, which is what the crowds spend.
-    const std::unique_ptr<Service> service = Service::start({folder.path}, {}, error);
-    ASSERT_TRUE(service) << error;
+    const std::unique_ptr<Service> service = startService(folder, PasswordCost::normal);
+    ASSERT_TRUE(service);
     const int port = portOf(*service);
     const std::filesystem::path& certificate = service->certificateFile();
     const std::string guessedAt = service->game().addStar({.password = "SECRET1234"});
@@ -551,10 +555,7 @@ TEST(Connections, CrowdsThatHashFromManyAddressesKeepEveryLoginQuick) {
 
         const auto timed = [&](LoopbackClient& client, const std::string& script,
                                const std::string& content) {
-            const Clock::time_point start = Clock::now();
-            const std::string reply = client.send(script, content).value_or("no reply");
-            EXPECT_LT(millisecondsSince(start), 500) << each.name << ": " << script;
-            return reply;
+            return timedReply(client, script, content, each.name);
         };
         for (int round = 0; round < 20; ++round) {
             EXPECT_THAT(timed(player, "login", loginBody(playerId)), HasSubstr(R"("login":1)")) << each.name;
