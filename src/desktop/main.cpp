@@ -60,7 +60,10 @@ int play(Options options) {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::signal(SIGPIPE, SIG_IGN); // a connection that drops is a failed request, not the end of the game
+    // A connection that drops is a failed request, and a file that may grow no further a failed write, for
+    // the saves and the built-in server alike: neither is the end of the game.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
     const std::variant<Options, int> parsed = parseOptions(argc, argv, std::cout, std::cerr);
     const auto* options = std::get_if<Options>(&parsed);
     return options ? play(*options) : *std::get_if<int>(&parsed);

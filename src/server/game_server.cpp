@@ -13,6 +13,7 @@
 #include <chrono>
 #include <iostream>
 #include <mutex>
+#include <utility>
 
 namespace vantor::server {
 namespace {
@@ -36,28 +37,38 @@ struct GameServer::State {
         : settings(std::move(chosen)), db(databaseIn(settings.dataFolder)),
           random(settings.seed ? *settings.seed : std::random_device()()) {}
 
-    void transact(const std::function<void(World&)>& work) {
-        const std::lock_guard lock(mutex);
-        World world{db, static_cast<Seconds>(settings.clock ? settings.clock() : systemTime()), random};
-        db.transaction([&] { work(world); });
+    enum class Outcome { done, failed, refusedByDisk };
+
+    void transact(const std::function<void(World&)>& work) { transact(work, false, false); }
+
+    /// A script's transaction. Unless the disk has refused it already, it also writes the sessions that the
+    /// disk refused before.
+    void serve(const std::function<void(World&)>& work, bool writesRefused) {
+        transact(work, writesRefused, !writesRefused);
     }
 
-    /// Returns false when the work threw. No exception gets past here.
-    static bool guarded(std::string_view what, const std::function<void()>& work) {
+    /// No exception gets past here.
+    Outcome guarded(std::string_view what, const std::function<void()>& work) {
         try {
             work();
-            return true;
+            return Outcome::done;
         } catch (const BadRequest&) {
-            return false;
+            return Outcome::failed;
+        } catch (const DiskRefused& problem) {
+            const std::lock_guard lock(mutex);
+            if (!std::exchange(diskRefuses, true))
+                std::cerr << "game server: " << what << ": the disk refuses to write (" << problem.what()
+                          << "); writes are answered as by a server that is down until it takes them again\n";
+            return Outcome::refusedByDisk;
         } catch (const std::exception& problem) {
             std::cerr << "game server: " << what << ": " << problem.what() << '\n';
-            return false;
+            return Outcome::failed;
         }
     }
 
     /// Returns false when the work threw, and so changed nothing.
     bool attempt(std::string_view what, const std::function<void(World&)>& work) {
-        return guarded(what, [&] { transact(work); });
+        return guarded(what, [&] { transact(work); }) == Outcome::done;
     }
 
     bool attemptFor(std::string_view starId, std::string_view what,
@@ -73,7 +84,29 @@ struct GameServer::State {
     Settings settings;
     Database db;
     std::mt19937 random;
+    UnsavedSessions unsavedSessions;
+    bool diskRefuses = false;
     std::mutex mutex;
+
+private:
+    void transact(const std::function<void(World&)>& work, bool writesRefused, bool savesSessions) {
+        const std::lock_guard lock(mutex);
+        World world{db, static_cast<Seconds>(settings.clock ? settings.clock() : systemTime()), random,
+                    unsavedSessions, writesRefused};
+        savesSessions = savesSessions && !unsavedSessions.empty();
+        const std::int64_t changesBefore = db.changesSoFar();
+        db.transaction([&] {
+            if (savesSessions)
+                unsavedSessions.write(world);
+            work(world);
+        });
+        if (savesSessions)
+            unsavedSessions.forget();
+        if (diskRefuses && db.changesSoFar() != changesBefore) {
+            diskRefuses = false;
+            std::cerr << "game server: the disk takes writes again\n";
+        }
+    }
 };
 
 std::unique_ptr<GameServer> GameServer::open(Settings settings, std::string& error) {
@@ -102,7 +135,7 @@ Reply GameServer::handle(std::string_view name, std::string_view body, std::stri
         const UnderLock read = [&](const std::function<void(World&)>& work) { state_->transact(work); };
         passwords = script->prepare(body, state_->settings.passwordCost, read);
     };
-    if (script->prepare && !State::guarded(script->name, prepare))
+    if (script->prepare && state_->guarded(script->name, prepare) != State::Outcome::done)
         return {std::string(failureReply), std::string(session)};
 
     Reply reply{.body = {}, .session = {}, .wrongPassword = passwords.wrongPassword};
@@ -113,9 +146,19 @@ Reply GameServer::handle(std::string_view name, std::string_view body, std::stri
         reply.body = star || script->access == Access::anyone ? script->run(request) : notLoggedInReply;
         reply.session = request.session;
     };
-    if (state_->attempt(script->name, run))
+    const auto serve = [&](bool writesRefused) {
+        return state_->guarded(script->name, [&] { state_->serve(run, writesRefused); });
+    };
+    State::Outcome outcome = serve(false);
+    // A login, or a read whose bookkeeping can wait, is answered all the same.
+    if (outcome == State::Outcome::refusedByDisk)
+        outcome = serve(true);
+    if (outcome == State::Outcome::done)
         return reply;
-    return {std::string(failureReply), std::string(session), passwords.wrongPassword};
+    return {.body = std::string(failureReply),
+            .session = std::string(session),
+            .wrongPassword = passwords.wrongPassword,
+            .unavailable = outcome == State::Outcome::refusedByDisk};
 }
 
 std::vector<std::string_view> GameServer::scriptNames() {

@@ -36,6 +36,9 @@ struct Reply {
     std::string session;
     /// A login whose password did not match the star's, after the tens of milliseconds that checking took.
     bool wrongPassword = false;
+    /// The disk would not take the request's writes: nothing has changed, and the same request may succeed
+    /// once there is room. Told as a server that is down is, so that the client sends it again.
+    bool unavailable = false;
 };
 
 enum class BackstageGame { paperToss, paparazzi, crowdPleaser, ampFixer };
@@ -75,6 +78,7 @@ public:
     ~GameServer();
 
     /// Runs one script, named as in its address ("login.php"), in one transaction, after its password work.
+    /// When the disk refuses its writes, it runs once more without those that can wait, such as a session.
     Reply handle(std::string_view script, std::string_view body, std::string_view session);
     static std::vector<std::string_view> scriptNames();
     /// Whether the script hashes or checks a password first, which takes tens of milliseconds.

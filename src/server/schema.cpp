@@ -2,15 +2,16 @@
 
 #include "server/town/moving_in.h"
 
+#include <algorithm>
+#include <array>
 #include <stdexcept>
+#include <string>
 
 namespace vantor::server {
 namespace {
 
-constexpr int schemaVersion = 1;
-
 // Where a column goes into a reply as it stands, it is named after the reply's key.
-constexpr const char* schema = R"sql(
+constexpr const char* firstSchema = R"sql(
 CREATE TABLE stars (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
     name TEXT NOT NULL,
@@ -159,16 +160,35 @@ CREATE TABLE action_log (
 PRAGMA user_version = 1;
 )sql";
 
+// Each brings a database from the version before it to the next, in place; a new one goes through them all.
+constexpr auto upgrades = std::to_array<const char*>({
+    R"sql(
+-- A friendship's jams outlive it, so that one made again waits as long as the old one would have.
+CREATE TABLE past_jams (
+    star INT NOT NULL,
+    friend INT NOT NULL,
+    last_jam INT NOT NULL,
+    PRIMARY KEY (star, friend)
+) WITHOUT ROWID;
+)sql",
+});
+
+constexpr std::int64_t schemaVersion = 1 + std::ssize(upgrades);
+
 } // namespace
 
 void prepareDatabase(World& world) {
     const std::int64_t version = world.db.one("PRAGMA user_version").integer("user_version");
     if (version > schemaVersion)
         throw std::runtime_error("it was written by a later version of the game");
-    if (version == 0) {
-        world.db.runScript(schema);
-        moveResidentsIn(world);
+    if (version == 0)
+        world.db.runScript(firstSchema);
+    for (std::int64_t reached = std::max<std::int64_t>(version, 1); reached < schemaVersion; ++reached) {
+        world.db.runScript(upgrades[reached - 1]);
+        world.db.runScript(("PRAGMA user_version = " + std::to_string(reached + 1)).c_str());
     }
+    if (version == 0)
+        moveResidentsIn(world);
 }
 
 } // namespace vantor::server

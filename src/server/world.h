@@ -7,6 +7,8 @@
 
 namespace vantor::server {
 
+class UnsavedSessions;
+
 using StarId = std::int64_t;
 /// A duration, or a time counted from 1970.
 using Seconds = std::int64_t;
@@ -19,6 +21,10 @@ struct World {
     Database& db;
     Seconds now;
     std::mt19937& random;
+    UnsavedSessions& unsavedSessions;
+    /// The disk has refused this moment's writes once: leave out those that can wait, and answer without them
+    /// where the reply allows.
+    bool writesRefused = false;
 
     /// A random time that lies between two durations from now.
     Seconds sometimeIn(Seconds soonest, Seconds latest) const {

@@ -1,12 +1,16 @@
 // These definitions stand in front of the C library's for the whole test program, SQLite included. Each
-// makes the real call, then notes it or dies.
+// makes the real call, then notes it or dies; a rename or a sync that a full disk refuses fails first.
 #include "foundation/crash_points.h"
+
+#include "foundation/full_disk.h"
+#include "foundation/real_call.h"
 
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -22,14 +26,6 @@ std::vector<Call>& record() {
     return calls;
 }
 std::atomic<int> callsLeft{0};
-
-template <typename Function>
-Function* real(const char* name) {
-    void* found = dlsym(RTLD_NEXT, name);
-    Function* function = nullptr;
-    std::memcpy(&function, &found, sizeof function);
-    return function;
-}
 
 std::string bareName(const std::filesystem::path& path) {
     return path.filename().string();
@@ -51,6 +47,15 @@ int passed(int result, const char* kind, const std::function<std::string()>& fil
     return result;
 }
 
+/// -1 with ENOSPC, as a full disk answers, or else the real call's result.
+template <typename Call>
+int unlessFull(bool refused, Call call) {
+    if (!refused)
+        return call();
+    errno = ENOSPC;
+    return -1;
+}
+
 } // namespace
 
 void startRecording() {
@@ -69,21 +74,26 @@ void killAfter(int nth) {
 
 } // namespace vantor::test::crash_points
 
+using vantor::test::real;
 using vantor::test::crash_points::bareName;
 using vantor::test::crash_points::nameOf;
 using vantor::test::crash_points::passed;
-using vantor::test::crash_points::real;
+using vantor::test::crash_points::unlessFull;
+namespace full_disk = vantor::test::full_disk;
 
 extern "C" {
 
 int rename(const char* from, const char* to) noexcept {
     static auto* call = real<int(const char*, const char*)>("rename");
-    return passed(call(from, to), "rename", [&] { return bareName(to); });
+    const int result = unlessFull(full_disk::refuses(AT_FDCWD, to), [&] { return call(from, to); });
+    return passed(result, "rename", [&] { return bareName(to); });
 }
 
 int renameat(int fromFolder, const char* from, int toFolder, const char* to) noexcept {
     static auto* call = real<int(int, const char*, int, const char*)>("renameat");
-    return passed(call(fromFolder, from, toFolder, to), "rename", [&] { return bareName(to); });
+    const int result =
+        unlessFull(full_disk::refuses(toFolder, to), [&] { return call(fromFolder, from, toFolder, to); });
+    return passed(result, "rename", [&] { return bareName(to); });
 }
 
 int unlink(const char* path) noexcept {
@@ -103,12 +113,14 @@ int remove(const char* path) noexcept {
 
 int fsync(int file) {
     static auto* call = real<int(int)>("fsync");
-    return passed(call(file), "sync", [&] { return nameOf(file); });
+    return passed(unlessFull(full_disk::refuses(file), [&] { return call(file); }), "sync",
+                  [&] { return nameOf(file); });
 }
 
 int fdatasync(int file) {
     static auto* call = real<int(int)>("fdatasync");
-    return passed(call(file), "sync", [&] { return nameOf(file); });
+    return passed(unlessFull(full_disk::refuses(file), [&] { return call(file); }), "sync",
+                  [&] { return nameOf(file); });
 }
 
 } // extern "C"

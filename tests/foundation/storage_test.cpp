@@ -1,6 +1,7 @@
 #include "foundation/common.h"
 #include "foundation/crash_points.h"
 #include "foundation/fixture.h"
+#include "foundation/full_disk.h"
 #include "foundation/model/player.h"
 #include "foundation/storage/file_operation.h"
 #include "foundation/storage/logins_table.h"
@@ -30,6 +31,7 @@ std::string bytesOf(const fs::path& file) {
 }
 
 using test::FileSizeLimit;
+namespace full_disk = test::full_disk;
 
 struct Storage : FoundationTest {
     Ref<LoginsTable> open() {
@@ -63,6 +65,33 @@ struct Storage : FoundationTest {
         return {outcome, savedNames(*table), table->getMusicStatus()};
     }
     void spoilTheList() const { std::ofstream(file(LoginsTable::fileName)) << std::string(5000, 'x'); }
+    /// An index that no longer matches its table, which only SQLite's own check finds.
+    static void breakItsIndex() {
+        Database database(LoginsTable::fileName);
+        database.execute("CREATE INDEX byname ON logins (name)");
+        database.execute("PRAGMA writable_schema = ON");
+        database.execute("UPDATE sqlite_master SET sql = 'CREATE INDEX byname ON logins (userid)' "
+                         "WHERE name = 'byname'");
+    }
+    /// Two stars and the music switched off, as the table of what survives what begins; the bytes of the
+    /// list's copy as it was with the first star alone.
+    std::string saveTwoStars() {
+        clearDataFolder();
+        const auto table = open();
+        save(*table, "First");
+        std::string older = bytesOf(file(copyOf(LoginsTable::fileName)));
+        save(*table, "Second");
+        table->setMusicStatus(false);
+        return older;
+    }
+    std::vector<std::string> filesPutAside(const std::string& name) const {
+        std::vector<std::string> aside;
+        for (const auto& entry : fs::directory_iterator(dataFolder)) {
+            if (entry.path().filename().string().starts_with(name + ".damaged-"))
+                aside.push_back(entry.path().filename());
+        }
+        return aside;
+    }
     std::vector<std::string> unfinishedFiles() const {
         std::vector<std::string> left;
         for (const auto& entry : fs::directory_iterator(dataFolder)) {
@@ -172,7 +201,13 @@ TEST_F(Storage, PasswordsNeedTheOwnerOnlyKey) {
     for (const std::string& damaged : {sealed, sealed.substr(1), std::string("zz"), std::string()})
         EXPECT_FALSE(unsealPassword(damaged));
 
+    // A new key would leave the first star sealed under a key that is gone: the key's copy stands in.
     fs::resize_file(dataFolder / sealKeyFile, 5);
+    save(*open(), "Under the key's copy");
+    EXPECT_THAT(savedNames(*open()), ElementsAre("Star", "Under the key's copy"));
+
+    fs::resize_file(dataFolder / sealKeyFile, 5);
+    fs::remove(dataFolder / copyOf(sealKeyFile));
     save(*open(), "Under a new key");
     const auto stars = Player::allInDatabase(*open());
     ASSERT_EQ(stars.size(), 1u);
@@ -197,15 +232,7 @@ TEST_F(Storage, ADamagedListIsPutAsideWholeAndItsLastGoodCopyTakesItsPlace) {
         {"cut short", [&] { fs::resize_file(table, fs::file_size(table) / 2); }, false, Outcome::lost},
         {"cut to nothing", [&] { fs::resize_file(table, 0); }, false, Outcome::lost},
         {"not a database", [&] { std::ofstream(table) << std::string(5000, 'x'); }, false, Outcome::lost},
-        {"failing SQLite's check",
-         [&] {
-             Database database(LoginsTable::fileName);
-             database.execute("CREATE INDEX byname ON logins (name)");
-             database.execute("PRAGMA writable_schema = ON");
-             database.execute("UPDATE sqlite_master SET sql = 'CREATE INDEX byname ON logins (userid)' "
-                              "WHERE name = 'byname'");
-         },
-         false, Outcome::lost},
+        {"failing SQLite's check", [&] { breakItsIndex(); }, false, Outcome::lost},
         {"without its key", [&] { fs::remove(key); }, false, Outcome::lost, true},
         {"with another key", [&] { std::ofstream(key) << std::string(32, 'k'); }, true, Outcome::lost, true},
         {"with a key cut short", [&] { fs::resize_file(key, 5); }, true, Outcome::lost, true},
@@ -396,6 +423,8 @@ TEST_F(Storage, ACopyThatIsDamagedAloneIsWrittenAgainAtTheNextStart) {
         {"missing", [&](auto&) { fs::remove(file(copy)); }},
         {"its key's copy missing", [&](auto&) { fs::remove(file(keyCopy)); }},
         {"its key's copy another key", [&](auto&) { std::ofstream(file(keyCopy)) << std::string(32, 'k'); }},
+        {"its key's copy a folder",
+         [&](auto&) { fs::remove(file(keyCopy)), fs::create_directories(file(keyCopy) / "inside"); }},
         {"beside halves of copies that a crash left",
          [&](auto&) {
              for (const std::string& name : {copy, keyCopy, std::string(LoginsTable::fileName)})
@@ -453,6 +482,188 @@ TEST_F(Storage, AFullDiskIsReportedAndLeavesTheListAsItWasUntilThereIsRoom) {
     const auto restored = make<LoginsTable>();
     EXPECT_EQ(restored->openRescuing().outcome, Outcome::restored);
     EXPECT_THAT(savedNames(*restored), ElementsAre("First", "Second"));
+}
+
+TEST_F(Storage, AListThatCannotBePutBackOnAFullDiskIsItsCopyWhichStaysUntouchedUntilThereIsRoom) {
+    const std::string copy = copyOf(LoginsTable::fileName);
+    struct Case {
+        const char* damage;
+        std::function<void()> make;
+        size_t keptAside;
+    };
+    const Case cases[] = {
+        {"deleted", [&] { fs::remove(file(LoginsTable::fileName)); }, 0},
+        {"garbage", [&] { spoilTheList(); }, 1},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.damage);
+        saveTwoStars();
+        row.make();
+        const std::string copied = bytesOf(file(copy));
+        const auto table = make<LoginsTable>();
+        {
+            FileSizeLimit full(1024);
+            EXPECT_EQ(table->openRescuing().outcome, Outcome::unwritable);
+            EXPECT_THAT(savedNames(*table), ElementsAre("First", "Second"));
+            EXPECT_FALSE(table->getMusicStatus());
+            EXPECT_NE(save(*table, "Third")->primaryKey, 0);
+            table->setSFXStatus(false);
+            EXPECT_FALSE(table->keepCopy()) << "as at quit";
+            EXPECT_THAT(savedNames(*table), ElementsAre("First", "Second", "Third"));
+        }
+        EXPECT_EQ(bytesOf(file(copy)), copied);
+        EXPECT_FALSE(fs::exists(file(LoginsTable::fileName))) << "no list that holds less than its copy";
+        EXPECT_EQ(filesPutAside(LoginsTable::fileName).size(), row.keptAside);
+
+        EXPECT_TRUE(table->keepCopy()) << "once there is room";
+        EXPECT_NE(bytesOf(file(copy)), copied);
+        const Found next = start();
+        EXPECT_EQ(next.outcome, Outcome::sound);
+        EXPECT_THAT(next.names, ElementsAre("First", "Second", "Third"));
+        EXPECT_FALSE(next.musicOn);
+        fs::remove(file(LoginsTable::fileName));
+        EXPECT_THAT(start().names, ElementsAre("First", "Second", "Third"));
+        EXPECT_FALSE(open()->getSFXStatus());
+    }
+}
+
+TEST_F(Storage, AKeyThatCannotBePutBackIsStoodInForByItsCopyAndNoNewKeyIsMade) {
+    const fs::path key = file(sealKeyFile);
+    const fs::path keyCopy = file(copyOf(sealKeyFile));
+    saveTwoStars();
+    const std::string theKey = bytesOf(key);
+    fs::resize_file(key, 1);
+    {
+        const auto table = make<LoginsTable>();
+        {
+            FileSizeLimit full(0);
+            const LoginsTable::Rescue rescue = table->openRescuing();
+            EXPECT_EQ(rescue.outcome, Outcome::unwritable);
+            EXPECT_EQ(rescue.fault, Fault::key);
+            EXPECT_FALSE(fs::exists(key)) << "the cut key is kept aside";
+            EXPECT_THAT(savedNames(*table), ElementsAre("First", "Second"));
+            EXPECT_EQ(save(*table, "Third")->primaryKey, 0);
+        }
+        EXPECT_NE(save(*table, "Third")->primaryKey, 0);
+        EXPECT_EQ(bytesOf(key), theKey);
+        EXPECT_EQ(bytesOf(keyCopy), theKey);
+
+        // Lost while the game runs, the key comes back from its copy at the next star.
+        fs::remove(key);
+        EXPECT_THAT(savedNames(*table), ElementsAre("First", "Second", "Third"));
+        EXPECT_NE(save(*table, "Fourth")->primaryKey, 0);
+        EXPECT_EQ(bytesOf(key), theKey);
+    }
+    const std::vector<std::string> aside = filesPutAside(sealKeyFile);
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(fs::file_size(file(aside[0])), 1u);
+    const Found next = start();
+    EXPECT_EQ(next.outcome, Outcome::sound);
+    EXPECT_THAT(next.names, ElementsAre("First", "Second", "Third", "Fourth"));
+    spoilTheList();
+    EXPECT_THAT(start().names, ElementsAre("First", "Second", "Third", "Fourth"));
+    EXPECT_EQ(bytesOf(keyCopy), theKey);
+}
+
+TEST_F(Storage, AListsCopyThatEitherKeyOpensIsGoodAndTheKeysCopyIsWrittenAgainFromTheKeyAtOnce) {
+    const fs::path key = file(sealKeyFile);
+    const fs::path keyCopy = file(copyOf(sealKeyFile));
+    struct Case {
+        const char* damage;
+        std::function<void()> make;
+        bool isFolder = false;
+    };
+    const Case cases[] = {
+        {"deleted", [&] { fs::remove(keyCopy); }},
+        {"another key", [&] { std::ofstream(keyCopy) << std::string(32, 'k'); }},
+        {"cut short", [&] { fs::resize_file(keyCopy, 5); }},
+        {"a folder", [&] { fs::remove(keyCopy), fs::create_directories(keyCopy / "inside"); }, true},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.damage);
+        saveTwoStars();
+        const std::string theKey = bytesOf(key);
+        row.make();
+        spoilTheList();
+        const Found found = start();
+        EXPECT_EQ(found.outcome, Outcome::restored);
+        EXPECT_THAT(found.names, ElementsAre("First", "Second"));
+        EXPECT_FALSE(found.musicOn);
+        EXPECT_THAT(filesPutAside(copyOf(LoginsTable::fileName)), IsEmpty());
+        EXPECT_EQ(bytesOf(key), theKey);
+        EXPECT_TRUE(fs::is_regular_file(keyCopy));
+        EXPECT_EQ(bytesOf(keyCopy), theKey);
+        const std::vector<std::string> keptAside = filesPutAside(copyOf(sealKeyFile));
+        EXPECT_EQ(keptAside.size(), row.isFolder ? 1u : 0u);
+        if (row.isFolder && !keptAside.empty()) {
+            EXPECT_TRUE(fs::exists(file(keptAside[0]) / "inside")) << "a folder is kept aside whole";
+        }
+    }
+}
+
+TEST_F(Storage, EveryDamageWithTheDiskFullingAtAnyMomentOfThatStartLosesNoStarOnceThereIsRoom) {
+    const fs::path list = file(LoginsTable::fileName);
+    const fs::path key = file(sealKeyFile);
+    const fs::path copy = file(copyOf(LoginsTable::fileName));
+    const fs::path keyCopy = file(copyOf(sealKeyFile));
+    struct Case {
+        const char* damage;
+        /// Given the bytes of the list's copy as it was when only the first star was saved.
+        std::function<void(const std::string& older)> make;
+    };
+    const Case cases[] = {
+        {"the list deleted", [&](auto&) { fs::remove(list); }},
+        {"the list cut to half its size", [&](auto&) { fs::resize_file(list, fs::file_size(list) / 2); }},
+        {"the list cut to nothing", [&](auto&) { fs::resize_file(list, 0); }},
+        {"garbage over the list", [&](auto&) { spoilTheList(); }},
+        {"the list failing SQLite's check", [&](auto&) { breakItsIndex(); }},
+        {"the key deleted", [&](auto&) { fs::remove(key); }},
+        {"the key replaced by another", [&](auto&) { std::ofstream(key) << std::string(32, 'k'); }},
+        {"the key cut to 1 byte", [&](auto&) { fs::resize_file(key, 1); }},
+        {"garbage over the copy", [&](auto&) { std::ofstream(copy) << std::string(5000, 'x'); }},
+        {"the copy cut short", [&](auto&) { fs::resize_file(copy, fs::file_size(copy) / 2); }},
+        {"an older copy", [&](const std::string& older) { std::ofstream(copy, std::ios::binary) << older; }},
+        {"the copy deleted", [&](auto&) { fs::remove(copy); }},
+        {"the key's copy deleted", [&](auto&) { fs::remove(keyCopy); }},
+        {"the key's copy replaced", [&](auto&) { std::ofstream(keyCopy) << std::string(32, 'k'); }},
+        {"the key's copy a folder", [&](auto&) { fs::remove(keyCopy), fs::create_directory(keyCopy); }},
+        {"halves of copies left",
+         [&](auto&) {
+             for (const fs::path& name : {list, copy, keyCopy})
+                 std::ofstream(name.string() + ".new") << "half";
+         }},
+        {"the key's copy deleted and garbage over the list",
+         [&](auto&) { fs::remove(keyCopy), spoilTheList(); }},
+    };
+    for (const Case& row : cases) {
+        row.make(saveTwoStars());
+        full_disk::fillAt(dataFolder, 0);
+        start();
+        const int moments = full_disk::calls();
+        full_disk::makeRoom();
+        // From the first write, sync or rename of the start, from the second, and so on, to a start whose
+        // every call has room.
+        for (int full = 1; full <= moments + 1; ++full) {
+            SCOPED_TRACE(format("%s, the disk full from the %d%s of %d calls", row.damage, full,
+                                full == 1 ? "st" : "th", moments));
+            row.make(saveTwoStars());
+            {
+                const auto table = make<LoginsTable>();
+                full_disk::fillAt(dataFolder, full);
+                table->openRescuing();
+                EXPECT_THAT(savedNames(*table), ElementsAre("First", "Second"));
+                EXPECT_FALSE(table->getMusicStatus());
+                full_disk::makeRoom();
+                EXPECT_NE(save(*table, "Third")->primaryKey, 0);
+                EXPECT_TRUE(table->keepCopy()) << "as at quit";
+            }
+            spoilTheList();
+            const Found found = start();
+            EXPECT_EQ(found.outcome, Outcome::restored);
+            EXPECT_THAT(found.names, ElementsAre("First", "Second", "Third"));
+            EXPECT_FALSE(found.musicOn);
+        }
+    }
 }
 
 TEST_F(Storage, OnlyBareNamesAreFiles) {

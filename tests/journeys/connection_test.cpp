@@ -2,6 +2,7 @@
 #include "engine/sound_engine.h"
 #include "foundation/platform/native_entries.h"
 #include "support/backstage_test.h"
+#include "support/file_size_limit.h"
 #include "support/game_test.h"
 #include "support/house_plan.h"
 #include "world/map/tile_map_layer.h"
@@ -117,6 +118,39 @@ TEST_F(Connection, APurchaseThatFailsOnceIsToldAndMadeOnce) {
         logInAgain();
         EXPECT_EQ(core().player->coins, before + 10000);
     }
+}
+
+TEST_F(Connection, AFullDiskDelaysTheTutorialsRewardAndLetsTheStarLogInMeanwhile) {
+    constexpr rlim_t fullDisk = 1024;
+    launch();
+    createStar("Nova");
+    const int before = storedCoins();
+    {
+        FileSizeLimit full(fullDisk);
+        house().endTutorial(1);
+        settle();
+        EXPECT_EQ(storedCoins(), before) << "a read is answered";
+        answerAlert(); // the list of stars on this computer is not saved either
+        ASSERT_FALSE(host.alerts.empty());
+        EXPECT_EQ(host.alerts.front().id, AlertId::resync);
+    }
+    answerAlert(AlertId::resync);
+    EXPECT_EQ(storedCoins(), before + 1000);
+    EXPECT_EQ(askServer("getPlayer.php")[0]["dollars"].integer(), core().player->dollars);
+
+    const int coins = core().player->coins;
+    pressBack();
+    answerAlert(AlertId::quitHouse, confirmButton);
+    {
+        FileSizeLimit full(fullDisk);
+        logIn("Nova");
+        EXPECT_EQ(core().player->coins, coins);
+        answerAlert(AlertId::resync); // the start-up's last step saves the star
+        EXPECT_EQ(answerAlert().id, AlertId::manyTimeouts)
+            << "answered too soon, as for a server that is down";
+    }
+    EXPECT_EQ(core().currentScene, SceneId::house);
+    EXPECT_EQ(storedCoins(), coins);
 }
 
 TEST_F(Connection, AMoveThatFailsOnceIsToldAndKept) {

@@ -183,5 +183,61 @@ TEST_F(SavedStars, AStarThatCannotBeWrittenStaysAndIsWrittenAtTheNextChangeOrAtE
     EXPECT_TRUE(shows("Vega"));
 }
 
+TEST_F(SavedStars, OnAFullDiskTheCopiesStandInForAListOrKeyThatCannotBePutBackUntilThereIsRoom) {
+    struct Case {
+        const char* damage;
+        std::function<void()> make;
+        /// Else the next change writes them back.
+        bool writtenBackAtQuit = false;
+    };
+    const Case cases[] = {
+        {"garbage over the list", [&] { spoilTheList(); }},
+        {"the list deleted", [&] { fs::remove(file(LoginsTable::fileName)); }, true},
+        {"the key cut to 1 byte", [&] { fs::resize_file(file(sealKeyFile), 1); }},
+        {"the key cut to 1 byte", [&] { fs::resize_file(file(sealKeyFile), 1); }, true},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(
+            format("%s, written back at %s", row.damage, row.writtenBackAtQuit ? "quit" : "the next star"));
+        nativeShutdown();
+        for (const auto& entry : fs::directory_iterator(dataFolder)) {
+            if (entry.path().filename().string().starts_with("vantor"))
+                fs::remove(entry.path());
+        }
+        addSavedStar({.name = "Ziggy"});
+        addSavedStar({.name = "Stardust"});
+        switchMusicOff();
+        const std::string copy = bytesOf(copyOf(LoginsTable::fileName));
+        row.make();
+        {
+            FileSizeLimit full(0);
+            EXPECT_EQ(launchPastAlert().title, text("Saves_NotSaved_Title"));
+        }
+        EXPECT_TRUE(shows("Ziggy") && shows("Stardust"));
+        EXPECT_FALSE(core().options.musicOn);
+        logIn("Stardust");
+        pressBack();
+        answerAlert(AlertId::quitHouse, confirmButton);
+        EXPECT_EQ(bytesOf(copyOf(LoginsTable::fileName)), copy) << "untouched while the list is owed";
+        if (row.writtenBackAtQuit) {
+            nativeShutdown();
+            fs::remove(file(copyOf(LoginsTable::fileName)));
+            fs::remove(file(copyOf(sealKeyFile)));
+            launch();
+            EXPECT_TRUE(host.alerts.empty()) << "the list and its key are whole";
+        }
+
+        tap("Intro_ChooseCreatePlayer");
+        createStar("Nova");
+        house().endTutorial(1);
+        EXPECT_TRUE(host.alerts.empty()) << "there is room again";
+        spoilTheList();
+        EXPECT_EQ(launchPastAlert().title, text("Saves_Restored_Title"));
+        EXPECT_TRUE(shows("Ziggy") && shows("Stardust") && shows("Nova"));
+        EXPECT_FALSE(core().options.musicOn);
+        logIn("Ziggy");
+    }
+}
+
 } // namespace
 } // namespace vantor::test

@@ -1,5 +1,6 @@
 #include "server/fixture.h"
 #include "server/social_network.h"
+#include "server/support/database.h"
 
 namespace vantor::server::test {
 namespace {
@@ -100,6 +101,52 @@ TEST_F(Friends, AJamCountsOnceADayAndIsOwedUntilItHasBeenInTheNews) {
     EXPECT_EQ(bob.friendEntry(ada.id)["num_jams"].text(), "1") << "the second came after his list";
     bob.send("getSongNews");
     EXPECT_EQ(bob.friendEntry(ada.id)["num_jams"].text(), "0");
+}
+
+TEST_F(Friends, AFriendshipMadeAgainWaitsOutTheDayOfItsLastJams) {
+    const auto jam = [](Player& guest, const Player& host) {
+        return guest.send("startJam", body({{"friend_id", host.id}}));
+    };
+    const auto lastJam = [](Player& star, const Player& other) {
+        return std::stod(star.friendEntry(other.id)["last_time_jammed"].text());
+    };
+    ada.befriend(bob);
+    ASSERT_EQ(jam(ada, bob), "1");
+    now += oneHour;
+    ASSERT_EQ(jam(bob, ada), "1");
+
+    now += oneHour;
+    ada.send("deleteFriend", body({{"user_id2", bob.id}}));
+    bob.befriend(ada);
+    EXPECT_EQ(lastJam(ada, bob), startOfTest);
+    EXPECT_EQ(lastJam(bob, ada), startOfTest + oneHour);
+    EXPECT_EQ(jam(ada, bob), "0");
+    bob.send("startJamAll", R"([{"friend_id":)" + ada.id + "}]");
+    EXPECT_EQ(lastJam(bob, ada), startOfTest + oneHour);
+    EXPECT_EQ(ada.friendEntry(bob.id)["num_jams"].text(), "0") << "nobody was owed a jam for it";
+
+    now = startOfTest + oneDay + 1;
+    EXPECT_EQ(jam(ada, bob), "1");
+    EXPECT_EQ(jam(bob, ada), "0");
+}
+
+TEST_F(Friends, AServerFileOfTheFirstVersionIsUpgradedInPlace) {
+    ada.befriend(bob);
+    ada.send("startJam", body({{"friend_id", bob.id}}));
+    server.reset();
+    {
+        Database older(folder.path / "server.db");
+        older.runScript("DROP TABLE past_jams; PRAGMA user_version = 1");
+    }
+    restart();
+    ada.logIn();
+    bob.logIn();
+    EXPECT_EQ(std::stod(ada.friendEntry(bob.id)["last_time_jammed"].text()), now);
+
+    bob.send("deleteFriend", body({{"user_id2", ada.id}}));
+    ada.befriend(bob);
+    EXPECT_EQ(std::stod(ada.friendEntry(bob.id)["last_time_jammed"].text()), now);
+    EXPECT_NO_THROW(restart()) << "an upgrade runs once";
 }
 
 TEST_F(Friends, TheSocialNetworkLeadsToResidentsAndToPlayers) {

@@ -111,6 +111,37 @@ TEST(Https, TheProgramKeepsEveryAcknowledgedWriteThroughAKill) {
     EXPECT_EQ(second.end(SIGTERM), 0);
 }
 
+TEST(Https, UnderAFileSizeLimitTheProgramToldWritesAsDownAndGoesOnUntilThereIsRoom) {
+    const TemporaryFolder folder;
+    const std::string data = "--data-dir '" + folder.path.string() + "'";
+    Program first(data + " --port 0");
+    const std::string address = first.baseAddress();
+    LoopbackClient game("127.0.0.1", portOf(address), folder.path / "cert.pem");
+    const std::string id =
+        Node(game.send("createUser", body({{"starname", "Ada"}, {"password", "SECRET1234"}, {"ismale", "0"}}))
+                 .value_or(""))[0]["user_id"]
+            .text();
+    game.send("login", loginBody(id));
+    const std::string reward = starRecord({{"coins", "1010"}});
+    rlimit limit{.rlim_cur = 1024, .rlim_max = RLIM_INFINITY};
+    ASSERT_EQ(prlimit(first.process(), RLIMIT_FSIZE, &limit, nullptr), 0);
+
+    EXPECT_EQ(game.send("updatePlayer", reward), std::nullopt) << "not a reply that says done";
+    LoopbackClient phone("127.0.0.2", portOf(address), folder.path / "cert.pem");
+    EXPECT_THAT(phone.send("login", loginBody(id)).value_or(""), HasSubstr(R"("login":1)"));
+    EXPECT_EQ(Node(phone.send("getPlayer").value_or(""))[0]["coins"].text(), "0") << "nothing was kept";
+
+    limit.rlim_cur = RLIM_INFINITY;
+    ASSERT_EQ(prlimit(first.process(), RLIMIT_FSIZE, &limit, nullptr), 0);
+    EXPECT_EQ(game.send("updatePlayer", reward), "1");
+    first.end(SIGKILL);
+    Program second(data + " --port " + address.substr(address.rfind(':') + 1));
+    ASSERT_EQ(second.baseAddress(), address);
+    phone.send("getPlayer"); // on the connection from before the kill
+    EXPECT_EQ(Node(phone.send("getPlayer").value_or(""))[0]["coins"].text(), "1010")
+        << "with the session from the full disk";
+}
+
 TEST(Https, SixtyFourWritersKeepEveryAcknowledgedWriteThroughAKill) {
     const TemporaryFolder folder;
     Program first("--data-dir '" + folder.path.string() + "' --port 0");

@@ -58,6 +58,27 @@ bool Database::open(const std::string& name, bool mayCreate) {
     return true;
 }
 
+bool Database::openInMemory(const std::string& name) {
+    close();
+    const std::string path = getWritablePathForFile(name);
+    sqlite3* from = nullptr;
+    sqlite3* handle = nullptr;
+    const bool opened = !path.empty() &&
+                        sqlite3_open_v2(path.c_str(), &from, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+                        sqlite3_open_v2(":memory:", &handle, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
+    const std::unique_ptr<sqlite3, Closer> source(from);
+    handle_.reset(handle);
+    sqlite3_backup* backup = opened ? sqlite3_backup_init(handle, "main", from, "main") : nullptr;
+    const bool copied = backup && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+    if (sqlite3_backup_finish(backup) != SQLITE_OK || !copied) {
+        writeLog(format("Cannot read %s: %s", path, from ? sqlite3_errmsg(from) : "no such file"));
+        close();
+        return false;
+    }
+    name_ = name + " in memory";
+    return true;
+}
+
 void Database::close() {
     handle_.reset();
     name_.clear();

@@ -20,6 +20,8 @@ public:
 
     /// Creates the file when it is missing, unless `mayCreate` is false.
     bool open(const std::string& name, bool mayCreate = true);
+    /// Holds every row of the file in memory, where changes stay: the file is only read.
+    bool openInMemory(const std::string& name);
     void close();
     bool isOpen() const { return handle_ != nullptr; }
 

@@ -81,14 +81,26 @@ std::string putAsideWithJournal(const std::string& name) {
     return aside;
 }
 
-Rescue rescue(const Inspection& table) {
+/// What a start put right, and what it still owes because it could not be written.
+struct Repair {
+    Rescue rescue;
+    /// The key's copy is the key until it is written back.
+    bool keyOwed = false;
+    /// The list's copy is the list until it is written back.
+    bool listOwed = false;
+};
+
+Repair rescue(const Inspection& table) {
     const std::string& tableName = LoginsTable::fileName;
     const std::string copy = copyOf(tableName);
     const std::string keyCopy = copyOf(sealKeyFile);
-    const Inspection copied = inspect(copy, keyCopy);
+    // Either key may be the one that is sound: the key's copy can be lost or spoilt alone.
+    const Inspection withKey = inspect(copy, sealKeyFile);
+    const Inspection copied = withKey.health == Health::sound ? withKey : inspect(copy, keyCopy);
     const bool copyIsSound = copied.health == Health::sound;
 
-    Rescue rescue{copyIsSound ? Rescue::Outcome::restored : Rescue::Outcome::lost};
+    Repair repair{{copyIsSound ? Rescue::Outcome::restored : Rescue::Outcome::lost}};
+    Rescue& rescue = repair.rescue;
     // A list that is sound but for its key is lost for want of the key, and the player is told so.
     if (!copyIsSound && table.keyFitsNone)
         rescue.fault = Rescue::Fault::key;
@@ -100,35 +112,60 @@ Rescue rescue(const Inspection& table) {
         if (rescue.putAside.empty())
             rescue.putAside = aside;
     }
-    const bool keyIsOther =
-        copyIsSound ? !FileOperation::haveSameBytes(sealKeyFile, keyCopy) : table.keyFitsNone;
+    const bool keyIsOther = copyIsSound ? withKey.health != Health::sound : table.keyFitsNone;
     if (exists(sealKeyFile) && keyIsOther)
         FileOperation::putAside(sealKeyFile);
 
     const bool cleared = !exists(tableName) && !(keyIsOther && exists(sealKeyFile));
-    const bool restored =
-        copyIsSound && cleared &&
-        (!exists(keyCopy) || exists(sealKeyFile) || FileOperation::copyWhole(keyCopy, sealKeyFile)) &&
-        FileOperation::copyWhole(copy, tableName);
-    if ((copyIsSound && !restored) || !cleared)
+    if (copyIsSound) {
+        repair.keyOwed =
+            keyIsOther && (exists(sealKeyFile) || !FileOperation::copyWhole(keyCopy, sealKeyFile));
+        repair.listOwed = !cleared || !FileOperation::copyWhole(copy, tableName);
+    }
+    const bool owed = repair.keyOwed || repair.listOwed;
+    if (owed || !cleared)
         rescue.outcome = Rescue::Outcome::unwritable;
     const char* fault = table.health == Health::missing ? "missing"
                         : table.keyFitsNone             ? "sealed under a key that is missing"
                                                         : "damaged";
     writeLog(format("The list of stars was %s: %s", fault,
-                    restored                  ? "its last good copy took its place"
+                    copyIsSound && owed       ? "its last good copy stands in for it until it can be written"
+                    : copyIsSound             ? "its last good copy took its place"
                     : rescue.putAside.empty() ? "nothing could be put aside"
                                               : "it is kept as " + rescue.putAside));
-    return rescue;
+    return repair;
+}
+
+/// The key comes back whole from its copy; a key in its place that is not the copy is kept aside first.
+bool putKeyBack() {
+    const std::string keyCopy = copyOf(sealKeyFile);
+    if (exists(sealKeyFile) && FileOperation::haveSameBytes(sealKeyFile, keyCopy))
+        return true;
+    const bool cleared = !exists(sealKeyFile) || !FileOperation::putAside(sealKeyFile).empty();
+    return cleared && FileOperation::copyWhole(keyCopy, sealKeyFile);
 }
 
 /// The list is sound and its key's copy fits it: only the key comes back, and nothing else is touched.
-Rescue restoreKey() {
-    const bool cleared = !exists(sealKeyFile) || !FileOperation::putAside(sealKeyFile).empty();
-    const bool restored = cleared && FileOperation::copyWhole(copyOf(sealKeyFile), sealKeyFile);
+Repair restoreKey() {
+    const bool restored = putKeyBack();
     writeLog(format("The key of the list of stars was missing or did not fit: %s",
-                    restored ? "its last good copy took its place" : "its copy could not be put back"));
-    return {restored ? Rescue::Outcome::restored : Rescue::Outcome::unwritable, Rescue::Fault::key};
+                    restored ? "its last good copy took its place"
+                             : "its last good copy stands in for it until it can be put back"));
+    return {{restored ? Rescue::Outcome::restored : Rescue::Outcome::unwritable, Rescue::Fault::key},
+            !restored};
+}
+
+/// A key's copy is a file that holds the key: whatever else stands in its place, a folder say, is kept aside
+/// like a damaged file, and the key is written there again.
+bool keepKeyCopy() {
+    const std::string keyCopy = copyOf(sealKeyFile);
+    std::error_code error;
+    const bool isFile = std::filesystem::is_regular_file(FileOperation::getFilePath(keyCopy), error);
+    if (!exists(sealKeyFile) || (isFile && FileOperation::haveSameBytes(sealKeyFile, keyCopy)))
+        return true;
+    if (!isFile && exists(keyCopy) && FileOperation::putAside(keyCopy).empty())
+        return false;
+    return FileOperation::copyWhole(sealKeyFile, keyCopy);
 }
 
 } // namespace
@@ -153,22 +190,58 @@ LoginsTable::Rescue LoginsTable::openRescuing() {
 
     const Inspection table = inspect(fileName, sealKeyFile);
     const bool isFirstLaunch = table.health == Health::missing && !exists(copyOf(fileName));
-    Rescue found;
+    Repair found;
     if (table.keyFitsNone && inspect(fileName, copyOf(sealKeyFile)).health == Health::sound)
         found = restoreKey();
     else if (table.health != Health::sound && !isFirstLaunch)
         found = rescue(table);
-    open(fileName);
+    name_ = fileName;
+    keyOwed_ = found.keyOwed;
+    listOwed_ = found.listOwed;
+    // The copies are all that hold the stars now: they are the game's until the list and the key are back.
+    if (keyOwed_ || listOwed_)
+        copyIsCurrent_ = false;
+    if (listOwed_)
+        isOpen_ = database_.openInMemory(copyOf(fileName));
+    else
+        open(fileName);
     // Whatever stopped the last run, or spoilt the copy since, the copy is as good as the list from now on.
-    if (found.outcome != Rescue::Outcome::unwritable && !copyMatches(fileName)) {
+    if (found.rescue.outcome != Rescue::Outcome::unwritable && !copyMatches(fileName)) {
         writeLog(format("The copy of %s was missing, damaged or behind it, and is written again", fileName));
         changed(true);
     }
-    return found;
+    return found.rescue;
+}
+
+std::string LoginsTable::keyFile() {
+    // A new key would seal new passwords apart from every earlier one, which only the key's copy opens now.
+    if (!keyOwed_ && !holdsKey(sealKeyFile) && holdsKey(copyOf(sealKeyFile))) {
+        writeLog(format("%s cannot be read: its last good copy stands in for it", sealKeyFile));
+        keyOwed_ = true;
+        copyIsCurrent_ = false;
+    }
+    return keyOwed_ ? copyOf(sealKeyFile) : sealKeyFile;
+}
+
+bool LoginsTable::writeBack() {
+    if (keyOwed_)
+        keyOwed_ = !putKeyBack();
+    if (listOwed_) {
+        const bool cleared = !exists(name_) || !putAsideWithJournal(name_).empty();
+        listOwed_ = !cleared || !FileOperation::replaceWhole(name_, [this](auto& path) {
+            return database_.execute("VACUUM INTO ?", {path});
+        });
+        if (!listOwed_)
+            open(name_);
+    }
+    if (!keyOwed_ && !listOwed_)
+        writeLog(format("%s and its key are whole again", name_));
+    return !keyOwed_ && !listOwed_;
 }
 
 bool LoginsTable::isReady() {
-    return isOpen_ || open(name_);
+    // A list made afresh in place of the one that is owed would hold less than its copy.
+    return isOpen_ || (!listOwed_ && open(name_));
 }
 
 bool LoginsTable::changed(bool written) {
@@ -182,12 +255,13 @@ bool LoginsTable::changed(bool written) {
 bool LoginsTable::keepCopy() {
     if (copyIsCurrent_)
         return true;
-    const std::string keyCopy = copyOf(sealKeyFile);
-    const bool keyIsKept = !exists(sealKeyFile) || FileOperation::haveSameBytes(sealKeyFile, keyCopy) ||
-                           FileOperation::copyWhole(sealKeyFile, keyCopy);
-    copyIsCurrent_ = keyIsKept && isReady() && FileOperation::replaceWhole(copyOf(name_), [this](auto& path) {
-                         return database_.execute("VACUUM INTO ?", {path});
-                     });
+    // The copies stay as they are until the list and its key are whole again: they may hold more than the
+    // list.
+    const bool whole = (!keyOwed_ && !listOwed_) || writeBack();
+    copyIsCurrent_ =
+        whole && keepKeyCopy() && isReady() && FileOperation::replaceWhole(copyOf(name_), [this](auto& path) {
+            return database_.execute("VACUUM INTO ?", {path});
+        });
     if (!copyIsCurrent_)
         writeLog(format("No copy of %s could be kept beside it", name_));
     return copyIsCurrent_;
@@ -205,7 +279,7 @@ std::optional<LoginsTable::Login> LoginsTable::find(int key) {
     if (rows.empty())
         return std::nullopt;
     const Database::Row& row = rows.front();
-    const auto password = unsealPassword(row[1]);
+    const auto password = unsealPassword(row[1], keyFile());
     if (!password) {
         writeLog(format("The saved password of %s cannot be unsealed with %s", row[2], sealKeyFile));
         return std::nullopt;
@@ -214,16 +288,20 @@ std::optional<LoginsTable::Login> LoginsTable::find(int key) {
 }
 
 int LoginsTable::insert(const Login& login) {
-    const auto sealed = isReady() ? sealPassword(login.password) : std::nullopt;
-    if (sealed && changed(database_.execute("INSERT INTO logins (userid, password, name) VALUES (?, ?, ?)",
-                                            {login.userId, *sealed, login.name})))
-        return database_.lastInsertRowId();
+    const auto sealed = isReady() ? sealPassword(login.password, keyFile()) : std::nullopt;
+    const bool written =
+        sealed && database_.execute("INSERT INTO logins (userid, password, name) VALUES (?, ?, ?)",
+                                    {login.userId, *sealed, login.name});
+    // Read before the copy is kept, which may open the list anew once it is written back.
+    const int key = written ? database_.lastInsertRowId() : 0;
+    if (changed(written))
+        return key;
     writeLog(format("%s could not be saved on this device", login.name));
     return 0;
 }
 
 bool LoginsTable::update(int key, const Login& login) {
-    const auto sealed = isReady() ? sealPassword(login.password) : std::nullopt;
+    const auto sealed = isReady() ? sealPassword(login.password, keyFile()) : std::nullopt;
     if (sealed &&
         changed(database_.execute("UPDATE logins SET userid = ?, password = ?, name = ? WHERE pk = ?",
                                   {login.userId, *sealed, login.name, key})))

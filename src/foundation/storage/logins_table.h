@@ -47,9 +47,10 @@ public:
     bool open(const std::string& name = fileName);
     /// Opens the table of the data folder. A table that is missing, is not a database, fails SQLite's own
     /// check, or whose passwords the key cannot unseal, is renamed aside, never removed, and its last good
-    /// copy is put in its place; a key that is missing or fits none of the passwords comes back alone from
-    /// its copy, when that copy fits. Then a copy that is missing, damaged or behind the table is written
-    /// again from it.
+    /// copy, which the key or the key's copy opens, is put in its place; a key that is missing or fits none
+    /// of the passwords comes back alone from its copy, when that copy fits. What cannot be written back, the
+    /// copies stand in for until `keepCopy` writes it. Then a copy that is missing, damaged or behind the
+    /// table is written again from it.
     Rescue openRescuing();
 
     std::vector<int> primaryKeys();
@@ -67,17 +68,26 @@ public:
     bool setMusicStatus(bool on);
     bool setSFXStatus(bool on);
 
-    /// False while the last change has no copy beside it; first it tries once more to write one.
+    /// False while the last change has no copy beside it; first it tries once more to write one, after the
+    /// table and the key that the start could not write back.
     bool keepCopy();
 
 private:
     bool isReady();
     bool changed(bool written);
+    /// The file of the key that seals and unseals: the key, or its copy while the key is owed.
+    std::string keyFile();
+    /// Puts back the key and the list that a start could not write, from the key's copy and the list in
+    /// memory.
+    bool writeBack();
 
     Database database_;
     std::string name_ = fileName;
     bool isOpen_ = false;
     bool copyIsCurrent_ = true;
+    bool keyOwed_ = false;
+    /// The rows are the copy's, held in memory, until the list can be written from them.
+    bool listOwed_ = false;
 };
 
 } // namespace vantor

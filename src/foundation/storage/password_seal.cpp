@@ -47,11 +47,11 @@ std::optional<Key> makeKey() {
 
 } // namespace
 
-std::optional<std::string> sealPassword(const std::string& password) {
+std::optional<std::string> sealPassword(const std::string& password, const std::string& keyFile) {
     if (sodium_init() < 0)
         return std::nullopt;
-    auto key = readKey();
-    if (!key)
+    auto key = readKey(keyFile);
+    if (!key && keyFile == sealKeyFile)
         key = makeKey();
     if (!key)
         return std::nullopt;
@@ -62,6 +62,10 @@ std::optional<std::string> sealPassword(const std::string& password) {
                           password.size(), bytes.data(), key->data());
     std::vector<char> hex(bytes.size() * 2 + 1);
     return sodium_bin2hex(hex.data(), hex.size(), bytes.data(), bytes.size());
+}
+
+bool holdsKey(const std::string& keyFile) {
+    return readKey(keyFile).has_value();
 }
 
 std::optional<std::string> unsealPassword(const std::string& sealed, const std::string& keyFile) {

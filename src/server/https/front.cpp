@@ -316,7 +316,8 @@ struct Front::Calls {
                 reply.session == exchange->session
                     ? ""
                     : std::string(cookiePrefix) + reply.session + "; Path=/; Secure; HttpOnly";
-            return say(connection, MHD_HTTP_OK, reply.body, false, cookie);
+            return say(connection, reply.unavailable ? MHD_HTTP_SERVICE_UNAVAILABLE : MHD_HTTP_OK, reply.body,
+                       false, cookie);
         }
         const std::lock_guard lock(front.mutex_);
         if (front.stopping_)

@@ -62,6 +62,12 @@ Greeting greet(World& world, StarId star, std::string_view language) {
         SELECT logins, dollars_owed, coins_owed, alerted_at, game
         FROM stars JOIN varovozov ON star = id WHERE id = ?)",
                                  {star});
+    Greeting greeting{
+        .result = Login::accepted, .alertedAt = row.integer("alerted_at"), .game = row.integer("game")};
+    // A login that the disk will not note hands nothing over: the earnings and the news wait for one it will.
+    if (world.writesRefused)
+        return greeting;
+
     world.db.run(R"(
         UPDATE stars SET logins = logins + 1, language = ?2, dollars_owed = 0, coins_owed = 0,
             login_chain = CASE ?3 / ?4 - last_login / ?4
@@ -69,12 +75,8 @@ Greeting greet(World& world, StarId star, std::string_view language) {
             previous_login = iif(logins = 0, ?3, last_login), last_login = ?3
         WHERE id = ?1)",
                  {star, language, world.now, day});
-
-    Greeting greeting{.result = Login::accepted,
-                      .dollars = row.integer("dollars_owed"),
-                      .coins = row.integer("coins_owed"),
-                      .alertedAt = row.integer("alerted_at"),
-                      .game = row.integer("game")};
+    greeting.dollars = row.integer("dollars_owed");
+    greeting.coins = row.integer("coins_owed");
     // The first login leads to the tutorial, which shows no news.
     if (row.integer("logins") == 1)
         greeting.news.add(welcomeNews(language));

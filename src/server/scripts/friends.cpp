@@ -50,12 +50,15 @@ bool jam(Request& request, StarId host) {
 } // namespace
 
 std::string getAllFriends(Request& request) {
-    request.db.run("UPDATE friendships SET jams_told = jams_owed WHERE star = ? AND jams_told != jams_owed",
-                   {request.star});
+    // The list tells the jams that it notes as told: all that are owed, unless the disk refuses the note.
+    if (!request.writesRefused)
+        request.db.run(
+            "UPDATE friendships SET jams_told = jams_owed WHERE star = ? AND jams_told != jams_owed",
+            {request.star});
     const auto rows = request.db.all(R"(
         SELECT stars.id AS user_id, '' AS of_id, name, house_size, fame, coins, dollars, version,
             theirs.accepted AS friendAccepted, mine.accepted AS userAccepted,
-            mine.last_jam AS last_time_jammed, mine.jams_owed AS num_jams, sparkle AS sp_highlight,
+            mine.last_jam AS last_time_jammed, mine.jams_told AS num_jams, sparkle AS sp_highlight,
             (SELECT count(*) FROM songs WHERE star = stars.id) AS num_songs,
             (SELECT count(*) FROM mutual_friends WHERE star = stars.id) AS num_friends,
             (SELECT count(*) FROM posters WHERE star = stars.id) AS num_posters, )" +
@@ -125,8 +128,7 @@ std::string deleteFriend(Request& request) {
     // The game asks for an empty friend list again and again, so the first friend stays.
     if (other == firstFriend)
         return refused;
-    request.db.run("DELETE FROM friendships WHERE (star = ?1 AND friend = ?2) OR (star = ?2 AND friend = ?1)",
-                   {request.star, other});
+    endFriendship(request, request.star, other);
     return done;
 }
 

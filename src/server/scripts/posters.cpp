@@ -83,7 +83,9 @@ std::string getPosterLocations(Request& request) {
 }
 
 std::string getAllPosters(Request& request) {
-    letRivalsAnswer(request);
+    // The rivals can wait for a disk that takes writes; the list shows the walls as they are kept.
+    if (!request.writesRefused)
+        letRivalsAnswer(request);
     const auto rows = request.db.all(R"(
         SELECT *, p < ? AS a FROM (
             SELECT mine.id AS pi, place AS fi, name AS n, change_count AS cc, design AS d, placed_at AS t,

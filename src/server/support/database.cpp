@@ -2,8 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <cstdlib>
-#include <stdexcept>
+#include <cstring>
 
 namespace vantor::server {
 namespace {
@@ -35,6 +36,19 @@ Row currentRow(sqlite3_stmt* statement) {
         ++index;
     }
     return row;
+}
+
+/// A full disk, a quota or a file-size limit; any failure to write, as SQLite reports it, for all of them.
+bool refusedByDisk(int extendedStatus) {
+    switch (extendedStatus) {
+    case SQLITE_FULL:
+    case SQLITE_IOERR_WRITE:
+    case SQLITE_IOERR_FSYNC:
+    case SQLITE_IOERR_DIR_FSYNC:
+    case SQLITE_IOERR_TRUNCATE:
+    case SQLITE_IOERR_SHMSIZE: return true;
+    default: return false;
+    }
 }
 
 } // namespace
@@ -91,9 +105,12 @@ std::vector<Row> Database::all(std::string_view sql, const Values& values) {
         check(std::visit(Binder{statement, ++index}, value));
 
     std::vector<Row> rows;
-    while (sqlite3_step(statement) == SQLITE_ROW)
+    int status = SQLITE_ROW;
+    while ((status = sqlite3_step(statement)) == SQLITE_ROW)
         rows.push_back(currentRow(statement));
-    check(sqlite3_reset(statement));
+    // SQLite keeps no reliable note of the system's error, so it is taken as the step returns.
+    const int systemError = status == SQLITE_DONE ? 0 : errno;
+    check(sqlite3_reset(statement), systemError);
     return rows;
 }
 
@@ -121,6 +138,10 @@ void Database::transaction(const std::function<void()>& work) {
     }
 }
 
+std::int64_t Database::changesSoFar() const {
+    return sqlite3_total_changes64(connection_.get());
+}
+
 sqlite3_stmt* Database::prepared(std::string_view sql) {
     auto known = statements_.find(sql);
     if (known == statements_.end()) {
@@ -132,9 +153,15 @@ sqlite3_stmt* Database::prepared(std::string_view sql) {
     return known->second.get();
 }
 
-void Database::check(int status) const {
-    if (status != SQLITE_OK)
-        throw std::runtime_error(sqlite3_errmsg(connection_.get()));
+void Database::check(int status, int systemError) const {
+    if (status == SQLITE_OK)
+        return;
+    std::string problem = sqlite3_errmsg(connection_.get());
+    if (systemError != 0)
+        problem.append(" (").append(std::strerror(systemError)).append(")");
+    if (refusedByDisk(sqlite3_extended_errcode(connection_.get())))
+        throw DiskRefused(problem);
+    throw std::runtime_error(problem);
 }
 
 } // namespace vantor::server

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
@@ -18,6 +19,13 @@ namespace vantor::server {
 
 using Value = std::variant<std::nullptr_t, std::int64_t, double, std::string_view>;
 using Values = std::vector<Value>;
+
+/// The disk would not take a write: it is full, or the file may grow no further. Nothing was kept, and the
+/// same work may succeed once there is room.
+class DiskRefused : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 /// One row of a result, copied out as texts.
 struct Row {
@@ -49,6 +57,8 @@ public:
 
     /// Keeps all that `work` changed or, when it throws, none of it.
     void transaction(const std::function<void()>& work);
+    /// Rows changed, added or removed since the database was opened.
+    std::int64_t changesSoFar() const;
 
 private:
     struct Release {
@@ -57,7 +67,8 @@ private:
     };
 
     sqlite3_stmt* prepared(std::string_view sql);
-    void check(int status) const;
+    /// Throws `DiskRefused` when the disk would not take a write; the system's error, if any, is named.
+    void check(int status, int systemError = 0) const;
 
     std::unique_ptr<sqlite3, Release> connection_;
     std::map<std::string, std::unique_ptr<sqlite3_stmt, Release>, std::less<>> statements_;
