@@ -1,6 +1,7 @@
 // How long the game waits for a read from the server on this machine: its own HTTP client, real HTTPS on
 // loopback, a kept connection and a logged-in star, as in play; and how a shared server holds up when many
-// stars play at once, a stranger holds connections open, a star fills its lists and passers-by vanish.
+// stars play at once, a stranger holds connections open, a star fills its lists, a crowd guesses a password
+// and passers-by vanish.
 #include "bench/desk.h"
 #include "desktop/http_client.h"
 #include "server/https/front.h"
@@ -238,6 +239,37 @@ struct Bystanders {
     }
 };
 
+/// A crowd that guesses one star's password from many addresses, each on a kept connection and without pause,
+/// as a botnet would: what counts is how many guesses the server spent a hash on.
+struct Guessers {
+    static constexpr int addresses = 120;
+    int hashed = 0;
+    int refused = 0;
+
+    void run(int port, const std::filesystem::path& certificate, const std::string& star,
+             const std::atomic<bool>& done) {
+        std::atomic<int> wrong = 0;
+        std::atomic<int> failed = 0;
+        {
+            std::vector<std::jthread> crowd;
+            for (int address = 1; address <= addresses; ++address)
+                crowd.emplace_back([&, address] {
+                    server::test::LoopbackClient client("127.0.7." + std::to_string(address), port,
+                                                        certificate);
+                    const std::string guess =
+                        R"({"user_id":")" + star + R"(","password":"WRONG","language":"en","version":"5.0"})";
+                    while (!done) {
+                        const std::optional<std::string> reply = client.send("login", guess);
+                        wrong += reply && reply->find(R"("login":0)") != std::string::npos ? 1 : 0;
+                        failed += reply == std::optional<std::string>("Failure") ? 1 : 0;
+                    }
+                });
+        }
+        hashed = wrong;
+        refused = failed;
+    }
+};
+
 long residentMegabytes() {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);)
@@ -248,7 +280,8 @@ long residentMegabytes() {
 
 /// One star alone; one beside a star that fills its lists and reads them back from another address; then 32
 /// at once from one address while a stranger from another holds connections open, stalls handshakes and sends
-/// an endless head, new stars keep arriving, and the real game plays on.
+/// an endless head, 120 addresses guess a star's password, new stars keep arriving, and the real game plays
+/// on.
 void BM_SharedServerUnderStrain(benchmark::State& state) {
     constexpr int crowd = 32;
     constexpr int rounds = 50;
@@ -272,6 +305,7 @@ void BM_SharedServerUnderStrain(benchmark::State& state) {
                 std::vector<std::unique_ptr<PlayingStar>> stars;
                 Newcomers newcomers;
                 Bystanders bystanders;
+                Guessers guessers;
                 std::atomic<bool> crowdDone = false;
                 int errors = 0;
                 int written = 0;
@@ -302,6 +336,9 @@ void BM_SharedServerUnderStrain(benchmark::State& state) {
                     std::atomic<int> playing = crowd;
                     std::jthread watching(
                         [&] { bystanders.run(port, service.certificateFile(), crowdDone); });
+                    std::jthread guessing([&, star = service.game().addStar({.password = password})] {
+                        guessers.run(port, service.certificateFile(), star, crowdDone);
+                    });
                     std::vector<std::jthread> players;
                     for (int index = 0; index < crowd; ++index)
                         players.emplace_back([&, index] {
@@ -317,6 +354,7 @@ void BM_SharedServerUnderStrain(benchmark::State& state) {
                     players.clear();
                     crowdDone = true;
                     watching.join();
+                    guessing.join();
                     endlessHeadClosed = stranger.endlessHeadWasClosed();
                     for (const auto& star : stars) {
                         errors += star->errors;
@@ -395,6 +433,8 @@ void BM_SharedServerUnderStrain(benchmark::State& state) {
                 state.counters["ordinary_connections"] = bystanders.connections;
                 state.counters["peak_resident_mb"] = static_cast<double>(residentMegabytes());
                 state.counters["endless_head_closed"] = endlessHeadClosed ? 1 : 0;
+                state.counters["guesses_hashed"] = guessers.hashed;
+                state.counters["guesses_refused"] = guessers.refused;
                 state.counters["game_friends_loaded"] = friendsLoaded;
                 state.counters["game_friends_slowest_ms"] = slowestFriendsMs;
                 state.counters["game_troubles"] = troubles;

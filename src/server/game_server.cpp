@@ -163,7 +163,7 @@ Reply GameServer::handle(std::string_view name, std::string_view body, std::stri
     if (script->prepare && state_->guarded(script->name, prepare) != State::Outcome::done)
         return {std::string(failureReply), std::string(session)};
 
-    Reply reply;
+    Reply reply{.body = {}, .session = {}, .wrongPassword = passwords.wrongPassword};
     const auto run = [&](World& world) {
         const std::optional<StarId> star = starOfSession(world, session);
         Request request{world,    body, star.value_or(0), std::string(session), state_->settings.passwordCost,
@@ -182,6 +182,7 @@ Reply GameServer::handle(std::string_view name, std::string_view body, std::stri
         return reply;
     return {.body = std::string(failureReply),
             .session = std::string(session),
+            .wrongPassword = passwords.wrongPassword,
             .unavailable = outcome == State::Outcome::refusedByDisk};
 }
 

@@ -34,6 +34,8 @@ struct Reply {
     std::string body;
     /// The session to send from now on: a new one after a good login, else the one that came in.
     std::string session;
+    /// A login whose password did not match the star's, after the tens of milliseconds that checking took.
+    bool wrongPassword = false;
     /// The disk would not take the request's writes: nothing has changed, and the same request may succeed
     /// once there is room. Told as a server that is down is, so that the client sends it again.
     bool unavailable = false;

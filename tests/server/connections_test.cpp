@@ -10,6 +10,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <fstream>
+#include <functional>
+#include <regex>
+
 namespace vantor::server::test {
 namespace {
 
@@ -92,6 +96,15 @@ private:
     SSL_CTX* context_ = nullptr;
     SSL* ssl_ = nullptr;
 };
+
+/// The reply, or "no reply"; one that takes half a second or more fails the test.
+std::string timedReply(LoopbackClient& client, const std::string& script, const std::string& content,
+                       std::string_view beside) {
+    const Clock::time_point start = Clock::now();
+    const std::string reply = client.send(script, content).value_or("no reply");
+    EXPECT_LT(millisecondsSince(start), 500) << beside << ": " << script;
+    return reply;
+}
 
 constexpr std::string_view getPlayer = "GET /android/api7/getPlayer.php HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
 constexpr std::string_view notLoggedIn = "not logged in";
@@ -198,6 +211,10 @@ TEST(Connections, WhatIsNotOneSoundRequestIsRefusedOrClosedAndNeverReadFurther) 
          Outcome::refused},
         {"a NUL in a header's name", post + "X-\0A: 1\r\nContent-Length: 2\r\n\r\n{}"s + smuggled,
          Outcome::refused},
+        {"a NUL in the path, escaped", "GET /android/api7/getPlayer.php%00.txt HTTP/1.1\r\n\r\n" + smuggled,
+         Outcome::refused},
+        {"a space in a header's name", post + "X Y: 1\r\nContent-Length: 2\r\n\r\n{}" + smuggled,
+         Outcome::refused},
         {"the version HTTP/9.9", "GET /android/api7/getPlayer.php HTTP/9.9\r\n\r\n" + smuggled,
          Outcome::refused},
         {"the method BREW", "BREW /android/api7/getPlayer.php HTTP/1.1\r\n\r\n" + smuggled, Outcome::refused},
@@ -236,6 +253,56 @@ TEST(Connections, WhatIsNotOneSoundRequestIsRefusedOrClosedAndNeverReadFurther) 
     }
     EXPECT_EQ(player.send("getPlayer"), std::string(notLoggedIn));
     EXPECT_LT(residentKiB() - residentBefore, mostGrowthKiB) << "as if a body of 10 MB were held";
+}
+
+TEST(Connections, ABodyThatAnotherReadingWouldTakeForARequestNeverRuns) {
+    const TemporaryFolder folder;
+    const std::unique_ptr<Service> service = startService(folder);
+    ASSERT_TRUE(service);
+    const int port = portOf(*service);
+    const std::string id = service->game().addStar({.password = "SECRET1234"});
+    const auto request = [](const std::string& script, const std::string& headers,
+                            const std::string& content) {
+        return "POST /android/api7/" + script + ".php HTTP/1.1\r\nHost: 127.0.0.1\r\n" + headers +
+               "Content-Length: " + std::to_string(content.size()) + "\r\n\r\n" + content;
+    };
+
+    // Logged in as the game logs in, for the cookie that the smuggled request carries.
+    Wire login("127.0.0.1", port);
+    ASSERT_TRUE(login.shakeHands());
+    login.send(request("login", "", loginBody(id)));
+    const std::string loggedIn = login.listen(1500ms, "}").bytes;
+    std::smatch cookie;
+    ASSERT_TRUE(
+        std::regex_search(loggedIn, cookie, std::regex("\r\nSet-Cookie: vantor_session=(\\w+)(.*)\r\n")))
+        << loggedIn;
+    EXPECT_EQ(cookie[2], "; Path=/; Secure; HttpOnly") << "it only ever travels over HTTPS";
+    const std::string session = cookie[1];
+    const auto friendCode = [&] {
+        return Node(service->game().handle("getPlayer.php", "", session).body)[0]["friend_code"].text();
+    };
+    const std::string codeBefore = friendCode();
+    const std::string smuggled = request("setFriendCode", "Cookie: vantor_session=" + session + "\r\n",
+                                         body({{"friend_code", "SMUGGLED"}}));
+
+    for (const std::string spaced : {"Content-Length : ", "Content-Length\t: ", "Content-Length  : "}) {
+        Wire wire("127.0.0.1", port);
+        ASSERT_TRUE(wire.shakeHands());
+        wire.send("POST /android/api7/getPlayer.php HTTP/1.1\r\nHost: 127.0.0.1\r\n" + spaced +
+                  std::to_string(smuggled.size()) + "\r\n\r\n" + smuggled);
+        const Wire::Heard heard = wire.listen(1500ms);
+        EXPECT_THAT(heard.bytes, testing::StartsWith("HTTP/1.1 400")) << spaced;
+        EXPECT_EQ(heard.bytes.find("SMUGGLED"), std::string::npos) << spaced;
+        EXPECT_TRUE(heard.closed) << spaced;
+    }
+    EXPECT_EQ(friendCode(), codeBefore);
+
+    // What would have run.
+    Wire wire("127.0.0.1", port);
+    ASSERT_TRUE(wire.shakeHands());
+    wire.send(smuggled);
+    EXPECT_THAT(wire.listen(1500ms, "SMUGGLED").bytes, testing::EndsWith("SMUGGLED"));
+    EXPECT_EQ(friendCode(), "SMUGGLED");
 }
 
 /// How many of the items that a star placed its house holds, whether the number comes quoted or not.
@@ -346,10 +413,9 @@ TEST(Connections, StrangersWhoHoldConnectionsKeepANewStarWaitingNoLongerThanHalf
 
 TEST(Connections, NewStarsWithoutPauseKeepNobodyElseWaiting) {
     const TemporaryFolder folder;
-    std::string error;
     // The real cost of a password, which is what a crowd of new stars spends.
-    const std::unique_ptr<Service> service = Service::start({folder.path}, {}, error);
-    ASSERT_TRUE(service) << error;
+    const std::unique_ptr<Service> service = startService(folder, PasswordCost::normal);
+    ASSERT_TRUE(service);
     const int port = portOf(*service);
     const std::filesystem::path& certificate = service->certificateFile();
     LoopbackClient player("127.0.0.1", port, certificate);
@@ -383,10 +449,7 @@ TEST(Connections, NewStarsWithoutPauseKeepNobodyElseWaiting) {
 
         const auto timed = [&](LoopbackClient& client, const std::string& script,
                                const std::string& content) {
-            const Clock::time_point start = Clock::now();
-            const std::string reply = client.send(script, content).value_or("no reply");
-            EXPECT_LT(millisecondsSince(start), 500) << each.name << ": " << script;
-            return reply;
+            return timedReply(client, script, content, each.name);
         };
         for (int round = 0; round < 3; ++round) {
             LoopbackClient newcomer("127.0.0.9", port, certificate);
@@ -404,6 +467,94 @@ TEST(Connections, NewStarsWithoutPauseKeepNobodyElseWaiting) {
         EXPECT_EQ(unanswered, 0) << each.name;
         EXPECT_GT(created, 0) << each.name;
     }
+}
+
+TEST(Connections, CrowdsThatHashFromManyAddressesKeepEveryLoginQuick) {
+    const TemporaryFolder folder;
+    // The real cost of a password, which is what the crowds spend.
+    const std::unique_ptr<Service> service = startService(folder, PasswordCost::normal);
+    ASSERT_TRUE(service);
+    const int port = portOf(*service);
+    const std::filesystem::path& certificate = service->certificateFile();
+    const std::string guessedAt = service->game().addStar({.password = "SECRET1234"});
+    const std::string playerId = service->game().addStar({.password = "SECRET1234"});
+    // Both have played from where they are before.
+    LoopbackClient owner("127.0.0.2", port, certificate);
+    LoopbackClient player("127.0.0.1", port, certificate);
+    ASSERT_THAT(owner.send("login", loginBody(guessedAt)), testing::Optional(HasSubstr(R"("login":1)")));
+    ASSERT_THAT(player.send("login", loginBody(playerId)), testing::Optional(HasSubstr(R"("login":1)")));
+
+    const struct {
+        const char* name;
+        int addresses;
+        std::string script;
+        std::string body;
+        /// What a reply that took a hash holds.
+        std::string hashed;
+        /// At most, within a minute.
+        std::function<int(double seconds)> mostHashed;
+    } cases[] = {
+        {"wrong passwords at one star", 120, "login", loginBody(guessedAt, "WRONG12345"), R"("login":0)",
+         [](double seconds) {
+             // Each address's first guess, then the few that suspects have in all.
+             return 120 + static_cast<int>(PasswordGate::suspectHashesAtOnce +
+                                           PasswordGate::suspectHashesPerSecond * seconds);
+         }},
+        {"new stars", 150, "createUser",
+         body({{"starname", "Ada"}, {"password", "SECRET1234"}, {"ismale", "0"}}), "user_id",
+         [](double) { return static_cast<int>(PasswordGate::newStarsPerMinute); }},
+    };
+    for (const auto& each : cases) {
+        std::atomic<bool> stop = false;
+        std::atomic<int> hashed = 0;
+        std::atomic<int> refused = 0;
+        std::atomic<int> unanswered = 0;
+        std::atomic<int> underWay = 0;
+        std::vector<std::jthread> crowd;
+        const Clock::time_point started = Clock::now();
+        for (int address = 0; address < each.addresses; ++address)
+            crowd.emplace_back([&, source = "127.0." + std::to_string(20 + address / 250) + "." +
+                                            std::to_string(1 + address % 250)] {
+                LoopbackClient client(source, port, certificate);
+                for (bool first = true; !stop; first = false) {
+                    const std::optional<std::string> reply = client.send(each.script, each.body);
+                    unanswered += reply ? 0 : 1;
+                    hashed += reply && reply->find(each.hashed) != std::string::npos ? 1 : 0;
+                    refused += reply == failureReply ? 1 : 0;
+                    underWay += first ? 1 : 0;
+                }
+            });
+        // Past the crowd's handshakes, which share the processors with this test's own players: what is timed
+        // is the server's turns. The players keep their connections meanwhile.
+        while (underWay < each.addresses && millisecondsSince(started) < 20'000) {
+            player.send("getPlayer");
+            owner.send("getPlayer");
+            std::this_thread::sleep_for(200ms);
+        }
+
+        const auto timed = [&](LoopbackClient& client, const std::string& script,
+                               const std::string& content) {
+            return timedReply(client, script, content, each.name);
+        };
+        for (int round = 0; round < 20; ++round) {
+            EXPECT_THAT(timed(player, "login", loginBody(playerId)), HasSubstr(R"("login":1)")) << each.name;
+            EXPECT_THAT(timed(player, "getPlayer", ""), HasSubstr(playerId)) << each.name;
+            if (round % 5 == 0) {
+                EXPECT_THAT(timed(owner, "login", loginBody(guessedAt)), HasSubstr(R"("login":1)"))
+                    << each.name;
+            }
+            std::this_thread::sleep_for(200ms);
+        }
+        stop = true;
+        crowd.clear();
+        EXPECT_EQ(unanswered, 0) << each.name;
+        EXPECT_GT(hashed, 0) << each.name;
+        EXPECT_LE(hashed, each.mostHashed(std::chrono::duration<double>(Clock::now() - started).count()))
+            << each.name;
+        EXPECT_GT(refused, 0) << each.name;
+    }
+    EXPECT_EQ(player.connectionsMade(), 1);
+    EXPECT_EQ(owner.connectionsMade(), 1);
 }
 
 } // namespace

@@ -165,10 +165,9 @@ std::vector<std::pair<std::string, std::string>> goodRequests(Player& ada) {
     };
 }
 
-std::unique_ptr<Service> startService(const TemporaryFolder& folder) {
+std::unique_ptr<Service> startService(const TemporaryFolder& folder, PasswordCost passwordCost) {
     std::string error;
-    auto service =
-        Service::start({.dataFolder = folder.path, .passwordCost = PasswordCost::cheapForTests}, {}, error);
+    auto service = Service::start({.dataFolder = folder.path, .passwordCost = passwordCost}, {}, error);
     if (!service)
         throw std::runtime_error(error);
     return service;

@@ -79,8 +79,10 @@ struct Player {
     void befriend(Player& other);
 };
 
-/// The HTTPS front on a free loopback port, with the cheap password hash. Throws when it cannot start.
-std::unique_ptr<Service> startService(const TemporaryFolder& folder);
+/// The HTTPS front on a free loopback port, with the cheap password hash unless told. Throws when it cannot
+/// start.
+std::unique_ptr<Service> startService(const TemporaryFolder& folder,
+                                      PasswordCost passwordCost = PasswordCost::cheapForTests);
 
 /// A good body for every script, in an order in which each of them succeeds for a new star.
 std::vector<std::pair<std::string, std::string>> goodRequests(Player& player);

@@ -251,6 +251,81 @@ TEST(Https, TheProgramTakesEveryDescriptorItMayAndWhenTheyRunOutANewcomerStillGe
         close(socket);
 }
 
+TEST(Https, AtTheDescriptorLimitTheSilentMakeRoomAndAPlayerWhoTalksIsNeverClosed) {
+    const TemporaryFolder folder;
+    Program program("--data-dir '" + folder.path.string() + "' --port 0", "ulimit -n 512;");
+    const int port = portOf(program.baseAddress());
+    const std::filesystem::path certificate = folder.path / "cert.pem";
+    LoopbackClient player("127.0.0.1", port, certificate);
+    const std::string id =
+        Node(player
+                 .send("createUser", body({{"starname", "Ada"}, {"password", "SECRET1234"}, {"ismale", "0"}}))
+                 .value_or(""))[0]["user_id"]
+            .text();
+    ASSERT_THAT(player.send("login", loginBody(id)), testing::Optional(HasSubstr(R"("login":1)")));
+
+    // Each address holds one connection that says nothing: 384 of them fill what the server may hold.
+    std::vector<int> crowd;
+    const auto arrive = [&](int index) {
+        crowd.push_back(connectFrom(
+            "127.0." + std::to_string(10 + index / 250) + "." + std::to_string(1 + index % 250), port));
+    };
+    for (int index = 0; index < 400; ++index)
+        arrive(index);
+
+    // Meanwhile one player asks every hundredth of a second on one kept connection, another sends each of
+    // his requests in two halves a fifth of a second apart, and passers-by, each from an address of its own,
+    // shake hands for every request.
+    std::atomic<bool> done = false;
+    std::atomic<int> asked = 0;
+    std::atomic<int> unanswered = 0;
+    const auto expect = [&](const std::optional<std::string>& reply, const std::string& part) {
+        ++asked;
+        unanswered += reply && reply->find(part) != std::string::npos ? 0 : 1;
+    };
+    LoopbackClient halting("127.0.0.2", port, certificate);
+    {
+        const std::jthread playing([&] {
+            for (; !done; std::this_thread::sleep_for(10ms))
+                expect(player.send("getPlayer"), id);
+        });
+        const std::jthread inHalves([&] {
+            while (!done) {
+                halting.sendRaw("GET /android/api7/getPlayer.php HTTP/1.1\r\n");
+                std::this_thread::sleep_for(200ms);
+                halting.sendRaw("Host: 127.0.0.1\r\n\r\n");
+                expect(halting.readReply(), "not logged in");
+            }
+        });
+        const std::jthread passing([&] {
+            for (int passerBy = 0; !done; ++passerBy)
+                expect(LoopbackClient("127.0.2." + std::to_string(1 + passerBy % 250), port, certificate)
+                           .send("getPlayer"),
+                       "not logged in");
+        });
+        for (int index = 400; index < 550; ++index) {
+            arrive(index);
+            std::this_thread::sleep_for(10ms);
+        }
+        done = true;
+    }
+    const std::string log = program.endAndRead(SIGTERM);
+    int closed = 0;
+    for (std::size_t at = log.find("closed a connection from 127.0.1"); at != std::string::npos;
+         at = log.find("closed a connection from 127.0.1", at + 1))
+        ++closed;
+    EXPECT_GE(closed, 150);
+    for (const std::string talking : {"127.0.0.", "127.0.2."})
+        EXPECT_EQ(log.find("closed a connection from " + talking), std::string::npos) << talking;
+    EXPECT_GT(asked, 100);
+    EXPECT_EQ(unanswered, 0) << log.substr(0, 3000);
+    EXPECT_EQ(player.connectionsMade(), 1);
+    EXPECT_EQ(halting.connectionsMade(), 1);
+    for (const int socket : crowd)
+        if (socket >= 0)
+            close(socket);
+}
+
 TEST(Https, TheServiceStopsWithoutWaitingForAnIdleClient) {
     const TemporaryFolder folder;
     std::string error;

@@ -1,8 +1,12 @@
 #include "server/https/front.h"
 
+#include "server/support/body.h"
+
 #include <arpa/inet.h>
 #include <microhttpd.h>
 #include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -41,19 +45,29 @@ constexpr std::size_t scriptsWaitingPerAddress = Front::connectionsPerAddress;
 /// Logins from one address beyond these are told `Failure`, which the game tries again later, rather than
 /// waiting for seconds behind their own. A household behind one router may start together.
 constexpr std::size_t passwordsWaitingPerAddress = 32;
-/// Asked for from one address in a minute: more than a household makes, and few enough that a crowd of new
-/// stars spends little of the password workers' time.
-constexpr std::size_t newStarsPerMinute = 10;
 constexpr std::string_view newStarScript = "createUser.php";
+constexpr std::string_view loginScript = "login.php";
 constexpr std::chrono::milliseconds refusalDelay{1000};
+/// In this version of the library, this level of its discipline refuses, with 400 and a close, a header
+/// whose name a space or a tab follows before the colon: at the default it kept `Content-Length : 5` as a
+/// header of another name, read no body, and ran the bytes meant as the body as a request of their own. Its
+/// header names no other effect of the level; the connection tests hold the cases that matter.
+constexpr int clientDiscipline = -1;
 /// Descriptors kept back for the database, the certificate and the library's own.
 constexpr rlim_t descriptorsKept = 128;
 
-/// One request, from its head to its reply.
+/// One request, from its first line to its reply.
 struct Exchange {
+    int socket = -1;
+    /// Whether the path names a NUL, at which the library would cut the script's name short.
+    bool pathHasNul = false;
+    bool begun = false;
     std::string address;
     std::string script;
     std::string session;
+    /// The star that a login names, and the line of the password workers that it waited in.
+    std::int64_t star = 0;
+    std::size_t line = 0;
     std::string body;
     std::size_t received = 0;
     std::optional<Reply> reply;
@@ -99,6 +113,11 @@ struct Framing {
     bool isSound() const { return !hasNul && lengths + encodings <= 1 && chunkedOnly; }
 };
 
+/// Before it is unescaped: "%00" is the only way to write a NUL that the library lets through.
+bool pathHasNul(std::string_view uri) {
+    return uri.substr(0, uri.find('?')).find("%00") != std::string_view::npos;
+}
+
 /// The script's file name, such as "login.php", or nothing for any other address.
 std::optional<std::string> scriptOf(std::string_view url) {
     static const std::regex name(R"(\w{1,40}\.php)");
@@ -108,6 +127,15 @@ std::optional<std::string> scriptOf(std::string_view url) {
     if (!std::regex_match(script, name))
         return std::nullopt;
     return script;
+}
+
+/// The star that a login's body names, or 0.
+std::int64_t starNamedIn(std::string_view body) {
+    try {
+        return Fields::parse(body).starId("user_id");
+    } catch (const std::exception&) {
+        return 0;
+    }
 }
 
 /// The library has refused a length that is not a number by now.
@@ -131,6 +159,20 @@ MHD_Result say(MHD_Connection* connection, unsigned int status, std::string_view
     const MHD_Result queued = MHD_queue_response(connection, status, response);
     MHD_destroy_response(response);
     return queued;
+}
+
+int socketOf(MHD_Connection* connection) {
+    const MHD_ConnectionInfo* socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+    return socket ? socket->connect_fd : -1;
+}
+
+/// The system's own count, which takes in the bytes of a handshake or of half a head.
+std::optional<OpenConnections::Clock::time_point> lastReceived(int socket) {
+    tcp_info info{};
+    socklen_t size = sizeof info;
+    if (getsockopt(socket, IPPROTO_TCP, TCP_INFO, &info, &size) != 0)
+        return std::nullopt;
+    return OpenConnections::Clock::now() - std::chrono::milliseconds(info.tcpi_last_data_recv);
 }
 
 std::string readFile(const std::filesystem::path& path) {
@@ -202,30 +244,61 @@ struct Front::Calls {
         return static_cast<Front*>(front)->admit(addressOf(address)) ? MHD_YES : MHD_NO;
     }
 
-    static void notify(void* front, MHD_Connection* connection, void**, MHD_ConnectionNotificationCode code) {
-        const MHD_ConnectionInfo* socket =
-            MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+    static void notify(void* to, MHD_Connection* connection, void**, MHD_ConnectionNotificationCode code) {
+        Front& front = *static_cast<Front*>(to);
+        const int socket = socketOf(connection);
         const MHD_ConnectionInfo* client =
             MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
-        if (!socket || !client)
+        if (socket < 0 || !client)
             return;
         const std::string address = addressOf(client->client_addr);
+        const std::lock_guard lock(front.mutex_);
         if (code == MHD_CONNECTION_NOTIFY_STARTED)
-            static_cast<Front*>(front)->opened(address, socket->connect_fd);
+            front.open_.opened(address, socket, OpenConnections::Clock::now());
         else
-            static_cast<Front*>(front)->closed(address, socket->connect_fd);
+            front.open_.closed(address, socket);
     }
 
-    static void completed(void*, MHD_Connection*, void** exchange, MHD_RequestTerminationCode) {
-        delete static_cast<Exchange*>(std::exchange(*exchange, nullptr));
+    /// Which line the next login from the address for the star waits in.
+    static void noteLogin(Front& front, const Exchange& exchange) {
+        if (exchange.script != loginScript || !exchange.reply)
+            return;
+        using enum PasswordGate::Outcome;
+        const PasswordGate::Outcome outcome = exchange.reply->session != exchange.session ? loggedIn
+                                              : exchange.reply->wrongPassword             ? wrongPassword
+                                                                                          : neither;
+        const std::lock_guard lock(front.mutex_);
+        front.passwordGate_.answered(exchange.address, exchange.star,
+                                     static_cast<PasswordGate::Line>(exchange.line), outcome,
+                                     PasswordGate::Clock::now());
+    }
+
+    static void heard(Front& front, const Exchange& exchange, bool answering = false) {
+        const std::lock_guard lock(front.mutex_);
+        front.open_.heard(exchange.socket, OpenConnections::Clock::now(), answering);
+    }
+
+    /// The request's first line has come, as it was sent.
+    static void* started(void* front, const char* uri, MHD_Connection* connection) {
+        auto* exchange = new Exchange{.socket = socketOf(connection), .pathHasNul = pathHasNul(uri)};
+        heard(*static_cast<Front*>(front), *exchange);
+        return exchange;
+    }
+
+    static void completed(void* front, MHD_Connection*, void** exchange, MHD_RequestTerminationCode) {
+        const std::unique_ptr<Exchange> ended(static_cast<Exchange*>(std::exchange(*exchange, nullptr)));
+        if (ended)
+            heard(*static_cast<Front*>(front), *ended);
     }
 
     static MHD_Result answer(void* to, MHD_Connection* connection, const char* url, const char* method,
                              const char*, const char* upload, std::size_t* uploadSize, void** context) {
         Front& front = *static_cast<Front*>(to);
         auto* exchange = static_cast<Exchange*>(*context);
-        if (!exchange)
-            return begin(connection, url, method, context);
+        if (*uploadSize > 0 || !exchange->begun)
+            heard(front, *exchange);
+        if (!exchange->begun)
+            return begin(connection, url, method, *exchange);
         if (*uploadSize > 0) {
             exchange->received += *uploadSize;
             if (exchange->received > mostRead)
@@ -239,37 +312,50 @@ struct Front::Calls {
             return say(connection, MHD_HTTP_OK, failureReply);
         if (exchange->reply) {
             const Reply& reply = *exchange->reply;
-            const std::string cookie = reply.session == exchange->session
-                                           ? ""
-                                           : std::string(cookiePrefix) + reply.session + "; Path=/; HttpOnly";
+            const std::string cookie =
+                reply.session == exchange->session
+                    ? ""
+                    : std::string(cookiePrefix) + reply.session + "; Path=/; Secure; HttpOnly";
             return say(connection, reply.unavailable ? MHD_HTTP_SERVICE_UNAVAILABLE : MHD_HTTP_OK, reply.body,
                        false, cookie);
         }
         const std::lock_guard lock(front.mutex_);
         if (front.stopping_)
             return MHD_NO;
-        FairPool& pool = GameServer::hashesPassword(exchange->script) ? *front.passwords_ : *front.scripts_;
+        front.open_.heard(exchange->socket, OpenConnections::Clock::now(), true);
+        const bool hashes = GameServer::hashesPassword(exchange->script);
+        FairPool& pool = hashes ? *front.passwords_ : *front.scripts_;
         MHD_suspend_connection(connection);
-        if (!pool.hasRoomFor(exchange->address) ||
-            (exchange->script == newStarScript && !front.mayCreateStar(exchange->address))) {
+        std::optional<std::size_t> line;
+        if (pool.hasRoomFor(exchange->address)) {
+            exchange->star = exchange->script == loginScript ? starNamedIn(exchange->body) : 0;
+            line = hashes ? front.lineFor(exchange->script, exchange->address, exchange->star) : 0;
+        }
+        if (!line) {
             exchange->reply = Reply{.body = std::string(failureReply), .session = exchange->session};
             front.refusals_->add([connection] { MHD_resume_connection(connection); });
             return MHD_YES;
         }
-        pool.add(exchange->address, [&front, connection, exchange] {
-            exchange->reply = front.game_.handle(exchange->script, exchange->body, exchange->session);
-            MHD_resume_connection(connection);
-        });
+        exchange->line = *line;
+        pool.add(
+            exchange->address,
+            [&front, connection, exchange] {
+                exchange->reply = front.game_.handle(exchange->script, exchange->body, exchange->session);
+                noteLogin(front, *exchange);
+                MHD_resume_connection(connection);
+            },
+            *line);
         return MHD_YES;
     }
 
     /// The head has come: what it asks for, and whether its body is worth reading.
-    static MHD_Result begin(MHD_Connection* connection, const char* url, const char* method, void** context) {
+    static MHD_Result begin(MHD_Connection* connection, const char* url, const char* method,
+                            Exchange& exchange) {
         const std::string_view verb = method;
         const std::optional<std::string> script = scriptOf(url);
         if (verb != MHD_HTTP_METHOD_GET && verb != MHD_HTTP_METHOD_POST)
             return say(connection, MHD_HTTP_METHOD_NOT_ALLOWED, failureReply, true);
-        if (!script)
+        if (!script || exchange.pathHasNul)
             return say(connection, MHD_HTTP_NOT_FOUND, failureReply, true);
         Framing framing;
         MHD_get_connection_values_n(connection, MHD_HEADER_KIND, &Framing::note, &framing);
@@ -279,18 +365,17 @@ struct Front::Calls {
             return MHD_NO;
         const MHD_ConnectionInfo* client =
             MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
-        *context = new Exchange{.address = client ? addressOf(client->client_addr) : "",
-                                .script = *script,
-                                .session = sessionOf(connection),
-                                .body = {},
-                                .received = 0,
-                                .reply = std::nullopt};
+        exchange.begun = true;
+        exchange.address = client ? addressOf(client->client_addr) : "";
+        exchange.script = *script;
+        exchange.session = sessionOf(connection);
         return MHD_YES;
     }
 };
 
 Front::Front(GameServer& game, const Endpoint& endpoint)
-    : game_(game), certificate_(readFile(endpoint.certificateFile)), key_(readFile(endpoint.keyFile)) {
+    : game_(game), certificate_(readFile(endpoint.certificateFile)), key_(readFile(endpoint.keyFile)),
+      open_(lastReceived) {
     const rlim_t descriptors = raiseDescriptorLimit();
     capacity_ = descriptors > 2 * descriptorsKept ? descriptors - descriptorsKept : descriptors / 2;
     const int listener = listenOn(endpoint, port_);
@@ -298,7 +383,7 @@ Front::Front(GameServer& game, const Endpoint& endpoint)
         throw std::runtime_error("cannot listen on " + endpoint.address + ", port " +
                                  std::to_string(endpoint.port));
     scripts_ = std::make_unique<FairPool>(scriptWorkers, scriptsWaitingPerAddress);
-    passwords_ = std::make_unique<FairPool>(passwordWorkers, passwordsWaitingPerAddress);
+    passwords_ = std::make_unique<FairPool>(passwordWorkers, passwordsWaitingPerAddress, PasswordGate::lines);
     refusals_ = std::make_unique<Delayed>(refusalDelay);
     daemon_ = MHD_start_daemon(
         MHD_USE_TLS | MHD_USE_EPOLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME, 0, &Calls::admit, this,
@@ -308,7 +393,8 @@ Front::Front(GameServer& game, const Endpoint& endpoint)
         MHD_OPTION_CONNECTION_TIMEOUT, silenceSeconds, MHD_OPTION_CONNECTION_MEMORY_LIMIT,
         memoryPerConnection, MHD_OPTION_PER_IP_CONNECTION_LIMIT,
         static_cast<unsigned int>(connectionsPerAddress), MHD_OPTION_CONNECTION_LIMIT,
-        static_cast<unsigned int>(capacity_ + descriptorsKept / 2), MHD_OPTION_NOTIFY_CONNECTION,
+        static_cast<unsigned int>(capacity_ + descriptorsKept / 2), MHD_OPTION_STRICT_FOR_CLIENT,
+        clientDiscipline, MHD_OPTION_URI_LOG_CALLBACK, &Calls::started, this, MHD_OPTION_NOTIFY_CONNECTION,
         &Calls::notify, this, MHD_OPTION_NOTIFY_COMPLETED, &Calls::completed, this, MHD_OPTION_END);
     if (!daemon_) {
         close(listener);
@@ -331,58 +417,27 @@ Front::~Front() {
 
 bool Front::admit(const std::string& address) {
     const std::lock_guard lock(mutex_);
-    if (openCount_ < capacity_)
+    if (open_.size() < capacity_)
         return true;
-    const auto most = std::ranges::max_element(
-        open_, [](const auto& a, const auto& b) { return a.second.size() < b.second.size(); });
-    const auto own = open_.find(address);
-    if (most == open_.end() || (own != open_.end() && own->second.size() >= most->second.size())) {
+    const std::optional<OpenConnections::Closing> closing = open_.makeRoomFor(address);
+    if (!closing) {
         std::cerr << "game server: out of descriptors, turned away a connection from " << address << '\n';
         return false;
     }
     // The library notices and closes it on its own thread.
-    shutdown(most->second.front(), SHUT_RDWR);
-    std::cerr << "game server: out of descriptors, closed a connection from " << most->first
+    shutdown(closing->socket, SHUT_RDWR);
+    std::cerr << "game server: out of descriptors, closed a connection from " << closing->address
               << " to let one from " << address << " in\n";
-    most->second.pop_front();
-    --openCount_;
-    if (most->second.empty())
-        open_.erase(most);
     return true;
 }
 
-bool Front::mayCreateStar(const std::string& address) {
-    const auto now = std::chrono::steady_clock::now();
-    std::deque<std::chrono::steady_clock::time_point>& asked = newStars_[address];
-    while (!asked.empty() && now - asked.front() > std::chrono::minutes(1))
-        asked.pop_front();
-    if (asked.size() >= newStarsPerMinute)
-        return false;
-    asked.push_back(now);
-    // An address that has not asked for a minute is forgotten, so that the map stays small.
-    std::erase_if(newStars_, [&](const auto& each) {
-        return !each.second.empty() && now - each.second.back() > std::chrono::minutes(1);
-    });
-    return true;
-}
-
-void Front::opened(const std::string& address, int socket) {
-    const std::lock_guard lock(mutex_);
-    open_[address].push_back(socket);
-    ++openCount_;
-}
-
-void Front::closed(const std::string& address, int socket) {
-    const std::lock_guard lock(mutex_);
-    const auto found = open_.find(address);
-    if (found == open_.end())
-        return;
-    if (const auto held = std::ranges::find(found->second, socket); held != found->second.end()) {
-        found->second.erase(held);
-        --openCount_;
-    }
-    if (found->second.empty())
-        open_.erase(found);
+std::optional<std::size_t> Front::lineFor(const std::string& script, const std::string& address,
+                                          std::int64_t star) {
+    const auto now = PasswordGate::Clock::now();
+    const std::optional<PasswordGate::Line> line = script == newStarScript
+                                                       ? passwordGate_.newStar(address, now)
+                                                       : passwordGate_.login(address, star, now);
+    return line ? std::optional(static_cast<std::size_t>(*line)) : std::nullopt;
 }
 
 } // namespace vantor::server

@@ -3,13 +3,13 @@
 
 #include "server/https/delayed.h"
 #include "server/https/fair_pool.h"
+#include "server/https/open_connections.h"
+#include "server/https/password_gate.h"
 #include "server/service.h"
 
-#include <chrono>
-#include <deque>
-#include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 struct MHD_Daemon;
 struct MHD_Connection;
@@ -38,12 +38,11 @@ public:
 
 private:
     /// Whether a connection from the address may come in. When the process is out of descriptors, one of
-    /// the address that holds the most makes room, unless that is this one.
+    /// the address that holds the most makes room, unless that is this one: the one silent longest.
     bool admit(const std::string& address);
-    void opened(const std::string& address, int socket);
-    void closed(const std::string& address, int socket);
-    /// Under the lock.
-    bool mayCreateStar(const std::string& address);
+    /// Under the lock: the line of the password workers that the request waits in, or nothing.
+    std::optional<std::size_t> lineFor(const std::string& script, const std::string& address,
+                                       std::int64_t star);
 
     GameServer& game_;
     std::string certificate_;
@@ -52,15 +51,12 @@ private:
     std::size_t capacity_ = 0;
 
     std::mutex mutex_;
-    /// Each address's open connections, oldest first.
-    std::map<std::string, std::deque<int>> open_;
-    std::size_t openCount_ = 0;
-    /// When each address last asked for new stars, within the last minute.
-    std::map<std::string, std::deque<std::chrono::steady_clock::time_point>> newStars_;
+    OpenConnections open_;
+    PasswordGate passwordGate_;
     bool stopping_ = false;
 
     /// Hashing a password takes tens of milliseconds: it has workers of its own, so that a crowd of new
-    /// stars waits for them and not for the others.
+    /// stars or of guesses waits for them and not for the others, and behind the players.
     std::unique_ptr<FairPool> scripts_;
     std::unique_ptr<FairPool> passwords_;
     /// A refusal to a crowd goes out a second late, so that a client that asks again at once cannot keep

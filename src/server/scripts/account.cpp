@@ -119,6 +119,8 @@ PasswordWork checkPassword(std::string_view body, PasswordCost, const UnderLock&
     PasswordWork work;
     if (stored && passwordMatches(fields.text("password"), *stored))
         work.matchedHash = std::move(stored);
+    else
+        work.wrongPassword = stored.has_value();
     return work;
 }
 

@@ -19,6 +19,8 @@ struct PasswordWork {
     std::string newHash;
     /// The stored hash that the login's password matched, if it matched one.
     std::optional<std::string> matchedHash;
+    /// There was a stored hash, and the password did not match it.
+    bool wrongPassword = false;
 
     bool matches(const std::string& stored) const { return matchedHash == stored; }
 };
