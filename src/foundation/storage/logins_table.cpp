@@ -156,17 +156,12 @@ Repair restoreKey() {
             !restored};
 }
 
-/// A key's copy is a file that holds the key: whatever else stands in its place, a folder say, is kept aside
-/// like a damaged file, and the key is written there again.
+/// A key's copy is a regular file that holds the key. Whatever else stands in its place, a folder say, reads
+/// as no key, and the write puts it aside like a damaged file.
 bool keepKeyCopy() {
     const std::string keyCopy = copyOf(sealKeyFile);
-    std::error_code error;
-    const bool isFile = std::filesystem::is_regular_file(FileOperation::getFilePath(keyCopy), error);
-    if (!exists(sealKeyFile) || (isFile && FileOperation::haveSameBytes(sealKeyFile, keyCopy)))
-        return true;
-    if (!isFile && exists(keyCopy) && FileOperation::putAside(keyCopy).empty())
-        return false;
-    return FileOperation::copyWhole(sealKeyFile, keyCopy);
+    return !exists(sealKeyFile) || FileOperation::haveSameBytes(sealKeyFile, keyCopy) ||
+           FileOperation::copyWhole(sealKeyFile, keyCopy);
 }
 
 } // namespace
@@ -233,15 +228,18 @@ bool LoginsTable::writeBack() {
         keyOwed_ = !putKeyBack();
     if (listOwed_) {
         const bool cleared = !exists(name_) || !putAsideWithJournal(name_).empty();
-        listOwed_ = !cleared || !FileOperation::replaceWhole(name_, [this](auto& path) {
-            return database_.execute("VACUUM INTO ?", {path});
-        });
+        listOwed_ = !cleared || !writeWhole(name_);
         if (!listOwed_)
             open(name_);
     }
     if (!keyOwed_ && !listOwed_)
         writeLog(format("%s and its key are whole again", name_));
     return !keyOwed_ && !listOwed_;
+}
+
+bool LoginsTable::writeWhole(const std::string& name) {
+    return FileOperation::replaceWhole(
+        name, [this](auto& path) { return database_.execute("VACUUM INTO ?", {path}); });
 }
 
 bool LoginsTable::isReady() {
@@ -257,9 +255,7 @@ bool LoginsTable::writeBackRemovedList() {
         return false;
     const bool keyIsBack =
         key_.empty() || exists(sealKeyFile) || FileOperation::replaceWhole(sealKeyFile, key_);
-    const bool isBack = keyIsBack && FileOperation::replaceWhole(name_, [this](auto& path) {
-                            return database_.execute("VACUUM INTO ?", {path});
-                        });
+    const bool isBack = keyIsBack && writeWhole(name_);
     writeLog(format("%s was removed while the game ran: %s", name_,
                     isBack ? "it is written again" : "it cannot be written again yet"));
     if (!isBack)
@@ -286,10 +282,7 @@ bool LoginsTable::keepCopy() {
     // list. A list removed while the game runs is written back before the key's copy is looked at.
     const bool whole = (!keyOwed_ && !listOwed_) || writeBack();
     const bool isReady = whole && this->isReady();
-    copyIsCurrent_ =
-        isReady && keepKeyCopy() && FileOperation::replaceWhole(copyOf(name_), [this](auto& path) {
-            return database_.execute("VACUUM INTO ?", {path});
-        });
+    copyIsCurrent_ = isReady && keepKeyCopy() && writeWhole(copyOf(name_));
     if (!copyIsCurrent_)
         writeLog(format("No copy of %s could be kept beside it", name_));
     return copyIsCurrent_;

@@ -83,6 +83,8 @@ private:
     /// When the open list has lost its name, with its folder or alone, writes it there again as it is read
     /// now, with the key that its passwords were sealed under, and opens it there.
     bool writeBackRemovedList();
+    /// Writes the list as the game holds it, whole, in the name's place.
+    bool writeWhole(const std::string& name);
 
     Database database_;
     /// The bytes of the key, as last found: a key removed while the game runs is written back from here.
